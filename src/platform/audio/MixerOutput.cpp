@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/base/Console.h"
+
+namespace volleyn {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 512;
+constexpr int kChannels = 32;
+/// A longer clip is music: it is streamed from its file, not held in memory, and one plays at a time.
+constexpr float kLongestEffect = 10;
+/// Long enough that stopping a sound does not click.
+constexpr int kFadeMilliseconds = 30;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+struct Release {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+class MixerOutput final : public AudioOutput {
+public:
+    MixerOutput() { Mix_AllocateChannels(kChannels); }
+
+    ~MixerOutput() override {
+        Mix_HaltMusic();
+        music.reset();
+        effects.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Voice Play(const AudioClip& clip, float volume, bool loop) override {
+        ++lastVoice;
+        const int repeats = loop ? -1 : 0;
+        clip.seconds > kLongestEffect ? PlayMusic(clip, volume, repeats) : PlayEffect(clip, volume, repeats);
+        return lastVoice;
+    }
+
+    void SetVolume(Voice voice, float volume) override {
+        if (voice == musicVoice) Mix_VolumeMusic(MixerVolume(volume));
+        if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    }
+
+    void Stop(Voice voice) override {
+        if (voice == musicVoice) Mix_HaltMusic();
+        if (const int channel = ChannelOf(voice); channel >= 0) Mix_FadeOutChannel(channel, kFadeMilliseconds);
+    }
+
+private:
+    void PlayMusic(const AudioClip& clip, float volume, int repeats) {
+        music.reset(Mix_LoadMUS(clip.file.c_str()));
+        if (!music) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
+        musicVoice = lastVoice;
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_FadeInMusic(music.get(), repeats, kFadeMilliseconds);
+    }
+
+    void PlayEffect(const AudioClip& clip, float volume, int repeats) {
+        auto& chunk = effects[clip.file];
+        if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
+        if (!chunk) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return;  // Among this many sounds, one more would not be missed.
+        channelVoices[channel] = lastVoice;
+        Mix_Volume(channel, MixerVolume(volume));
+        Mix_PlayChannel(channel, chunk.get(), repeats);
+    }
+
+    int ChannelOf(Voice voice) const {
+        const auto found = std::ranges::find(channelVoices, voice);
+        return found == channelVoices.end() ? -1 : static_cast<int>(found - channelVoices.begin());
+    }
+
+    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> effects;
+    std::unique_ptr<Mix_Music, Release> music;
+    std::array<Voice, kChannels> channelVoices{};
+    Voice musicVoice = 0;
+    Voice lastVoice = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return std::make_shared<MixerOutput>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return std::make_shared<AudioOutput>();
+}
+
+}  // namespace volleyn
