@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/Element.h"
+
+namespace volleyn {
+
+class Material;
+class Painter;
+
+/// Something that is drawn in its object's rectangle. The fields of every graphic may be changed at any time.
+class Graphic : public Element {
+public:
+    /// Draws in the object's own space. The painter already holds the colour and the material.
+    virtual void Paint(Painter& painter) = 0;
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    Color color = kWhite;
+    /// Whether the rectangle stops the pointer, however transparent the picture is.
+    bool raycastTarget = true;
+    /// Null for the shader "UI/Default".
+    Asset<Material> material;
+};
+
+}  // namespace volleyn
