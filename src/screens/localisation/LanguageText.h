@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Static.h"
+#include "platform/scene/Component.h"
+#include "screens/localisation/Word.h"
+
+namespace volleyn {
+
+/// Keeps the text of its object at one word of the current language.
+class LanguageText : public Component {
+public:
+    explicit LanguageText(Word key = {}) : key(key) {}
+
+    static void ResetAllText();
+    void ResetText();
+
+    Word key;
+    /// The word last set.
+    std::string content;
+
+private:
+    static inline Static<std::vector<Ref<LanguageText>>> textObjList;
+
+    // Not Start: a pop-up is drawn in the frame that switches it on.
+    void Awake() override;
+};
+
+}  // namespace volleyn
