@@ -1,0 +1,134 @@
+#include "platform/render/Image.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace volleyn {
+namespace {
+
+using Rgba = glm::u8vec4;
+
+Rgba Unpack(const std::uint8_t* pixel, PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Alpha8: return {255, 255, 255, pixel[0]};
+        case PixelFormat::RG16: return {pixel[0], pixel[1], 0, 255};
+        case PixelFormat::RGBA4444: return Rgba(pixel[1] >> 4, pixel[1] & 15, pixel[0] >> 4, pixel[0] & 15) * Rgba(17);
+        case PixelFormat::RGB24: return {pixel[0], pixel[1], pixel[2], 255};
+        default: return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+}
+
+void Pack(Rgba color, std::uint8_t* pixel, PixelFormat format) {
+    if (format == PixelFormat::Alpha8) {
+        pixel[0] = color.a;
+    } else if (format == PixelFormat::RGBA4444) {
+        pixel[0] = (color.b & 0xF0) | color.a >> 4;
+        pixel[1] = (color.r & 0xF0) | color.g >> 4;
+    } else {
+        std::copy_n(&color[0], BytesPerPixel(format), pixel);
+    }
+}
+
+/// As picture files want it: whole channels, and the top row first.
+Image ForFile(const Image& image) {
+    Image result = image.Converted(image.Format() == PixelFormat::RGB24 ? PixelFormat::RGB24 : PixelFormat::RGBA32);
+    for (int low = 0, high = result.Size().y - 1; low < high; ++low, --high) {
+        std::ranges::swap_ranges(result.Row(low), result.Row(high));
+    }
+    return result;
+}
+
+void AppendTo(void* text, void* data, int length) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), length);
+}
+
+}  // namespace
+
+int BytesPerPixel(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Alpha8: return 1;
+        case PixelFormat::RG16:
+        case PixelFormat::RGBA4444: return 2;
+        case PixelFormat::RGB24: return 3;
+        default: return 4;
+    }
+}
+
+Image::Image(IVec2 size, PixelFormat format) : size(size), format(format) {
+    if (size.x < 0 || size.y < 0) throw std::invalid_argument("an image cannot have a negative size");
+    bytes.resize(Offset({0, size.y}));
+}
+
+std::optional<Image> Image::Decode(std::string_view encoded) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(encoded.data());
+    IVec2 size{};
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(
+        stbi_load_from_memory(data, static_cast<int>(encoded.size()), &size.x, &size.y, &channels, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!rgba) return std::nullopt;
+
+    Image image(size, PixelFormat::RGBA32);
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(rgba.get() + image.Offset({0, size.y - 1 - y}), image.Row(y).size(), image.Row(y).begin());
+    }
+    if (channels == STBI_grey || channels == STBI_rgb) return image.Converted(PixelFormat::RGB24);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    const Image source = ForFile(*this);
+    std::string file;
+    stbi_write_png_to_func(AppendTo, &file, size.x, size.y, BytesPerPixel(source.format), source.bytes.data(), 0);
+    return file;
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+    const Image source = ForFile(*this);
+    std::string file;
+    stbi_write_jpg_to_func(AppendTo, &file, size.x, size.y, BytesPerPixel(source.format), source.bytes.data(),
+                           std::clamp(quality, 1, 100));
+    return file;
+}
+
+Color Image::Pixel(IVec2 at) const {
+    return Color(Unpack(&bytes.at(Offset(at)), format)) / 255.0f;
+}
+
+void Image::SetPixel(IVec2 at, Color color) {
+    Pack(Rgba(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f), &bytes.at(Offset(at)), format);
+}
+
+void Image::Paste(const Image& source, IVec2 at) {
+    if (glm::min(at, size - source.size) != at || at.x < 0 || at.y < 0) {
+        throw std::out_of_range("the pasted image does not fit");
+    }
+    const int fromStep = BytesPerPixel(source.format), toStep = BytesPerPixel(format);
+    for (int y = 0; y < source.size.y; ++y) {
+        const auto from = source.Row(y);
+        std::uint8_t* to = bytes.data() + Offset(at + IVec2(0, y));
+        if (source.format == format) {
+            std::ranges::copy(from, to);
+            continue;
+        }
+        for (int x = 0; x < source.size.x; ++x)
+            Pack(Unpack(&from[x * fromStep], source.format), to + x * toStep, format);
+    }
+}
+
+Image Image::Converted(PixelFormat to) const {
+    Image result(size, to);
+    result.Paste(*this, {0, 0});
+    return result;
+}
+
+std::size_t Image::Offset(IVec2 at) const {
+    return (static_cast<std::size_t>(at.y) * size.x + at.x) * BytesPerPixel(format);
+}
+
+}  // namespace volleyn
