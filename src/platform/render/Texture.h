@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/GpuObject.h"
-#include "platform/render/Image.h"
 #include "platform/resources/Resources.h"
 
 namespace volleyn {
@@ -17,11 +17,11 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     /// Readable, all bytes zero.
-    Texture(IVec2 size, PixelFormat format, bool mipmaps = false) : Texture(Image(size, format), mipmaps) {}
+    Texture(IVec2 size, PixelFormat format, bool mipmaps = false) : Texture(Bitmap(size, format), mipmaps) {}
     /// Readable.
-    explicit Texture(Image image, bool mipmaps = false);
+    explicit Texture(Bitmap bitmap, bool mipmaps = false);
     /// Not readable. `paint` is not called before the pixels are needed, which without a window is never.
-    Texture(IVec2 size, PixelFormat format, bool mipmaps, std::function<Image()> paint);
+    Texture(IVec2 size, PixelFormat format, bool mipmaps, std::function<Bitmap()> paint);
 
     static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
     /// With mipmaps, not readable, and decoded only when needed.
@@ -39,19 +39,19 @@ public:
     bool IsReadable() const { return readable; }
 
     // These throw unless the texture is readable.
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     /// Changes show after Apply.
-    Image& EditPixels();
+    Bitmap& EditPixels();
     /// Throws when there are too few bytes.
     void LoadRawData(std::span<const std::uint8_t> bytes);
     /// Leaves all bytes zero.
     void Resize(IVec2 newSize, PixelFormat newFormat, bool withMipmaps);
     void Apply(bool keepReadable = true);
     /// Changes a part of the texture, and needs no Apply: only the rows that it covers go to the GPU again.
-    void Paste(const Image& source, IVec2 at);
+    void Paste(const Bitmap& source, IVec2 at);
 
     /// The pixels of any texture, if need be drawn into a render target and read from there.
-    Image ReadBack() const;
+    Bitmap ReadBack() const;
 
     /// For the renderer: brings the GPU's copy up to date and binds it to the unit.
     void Bind(int unit) const;
@@ -71,9 +71,9 @@ private:
     PixelFormat format;
     bool mipmaps;
     bool readable;
-    std::function<Image()> paint;
+    std::function<Bitmap()> paint;
 
-    mutable Image pixels;
+    mutable Bitmap pixels;
     /// The rows that the GPU lacks: from x up to y.
     mutable IVec2 staleRows{};
     mutable std::optional<std::pair<Filter, Wrap>> appliedSampling;

@@ -25,14 +25,14 @@ enum class PixelFormat {
 int BytesPerPixel(PixelFormat format);
 
 /// Pixels in memory: packed rows from the bottom up, sRGB with straight alpha. It may be used on any thread.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     /// All bytes zero.
-    Image(IVec2 size, PixelFormat format);
+    Bitmap(IVec2 size, PixelFormat format);
 
     /// From a PNG or JPEG file's bytes: RGBA32 when it has alpha, else RGB24. Nothing when they are no picture.
-    static std::optional<Image> Decode(std::string_view encoded);
+    static std::optional<Bitmap> Decode(std::string_view encoded);
     std::string EncodePng() const;
     /// The quality is from 1 to 100.
     std::string EncodeJpeg(int quality) const;
@@ -46,9 +46,9 @@ public:
 
     Color Pixel(IVec2 at) const;
     void SetPixel(IVec2 at, Color color);
-    /// Copies a whole image of any format into this one, its lower left corner at `at`. Throws unless it fits.
-    void Paste(const Image& source, IVec2 at);
-    Image Converted(PixelFormat to) const;
+    /// Copies a whole bitmap of any format into this one, its lower left corner at `at`. Throws unless it fits.
+    void Paste(const Bitmap& source, IVec2 at);
+    Bitmap Converted(PixelFormat to) const;
 
 private:
     std::size_t Offset(IVec2 at) const;

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,8 +35,8 @@ void Pack(Rgba color, std::uint8_t* pixel, PixelFormat format) {
 }
 
 /// As picture files want it: whole channels, and the top row first.
-Image ForFile(const Image& image) {
-    Image result = image.Converted(image.Format() == PixelFormat::RGB24 ? PixelFormat::RGB24 : PixelFormat::RGBA32);
+Bitmap ForFile(const Bitmap& bitmap) {
+    Bitmap result = bitmap.Converted(bitmap.Format() == PixelFormat::RGB24 ? PixelFormat::RGB24 : PixelFormat::RGBA32);
     for (int low = 0, high = result.Size().y - 1; low < high; ++low, --high) {
         std::ranges::swap_ranges(result.Row(low), result.Row(high));
     }
@@ -59,12 +59,12 @@ int BytesPerPixel(PixelFormat format) {
     }
 }
 
-Image::Image(IVec2 size, PixelFormat format) : size(size), format(format) {
-    if (size.x < 0 || size.y < 0) throw std::invalid_argument("an image cannot have a negative size");
+Bitmap::Bitmap(IVec2 size, PixelFormat format) : size(size), format(format) {
+    if (size.x < 0 || size.y < 0) throw std::invalid_argument("a bitmap cannot have a negative size");
     bytes.resize(Offset({0, size.y}));
 }
 
-std::optional<Image> Image::Decode(std::string_view encoded) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     const auto* data = reinterpret_cast<const stbi_uc*>(encoded.data());
     IVec2 size{};
     int channels = 0;
@@ -73,40 +73,40 @@ std::optional<Image> Image::Decode(std::string_view encoded) {
         stbi_image_free);
     if (!rgba) return std::nullopt;
 
-    Image image(size, PixelFormat::RGBA32);
+    Bitmap bitmap(size, PixelFormat::RGBA32);
     for (int y = 0; y < size.y; ++y) {
-        std::copy_n(rgba.get() + image.Offset({0, size.y - 1 - y}), image.Row(y).size(), image.Row(y).begin());
+        std::copy_n(rgba.get() + bitmap.Offset({0, size.y - 1 - y}), bitmap.Row(y).size(), bitmap.Row(y).begin());
     }
-    if (channels == STBI_grey || channels == STBI_rgb) return image.Converted(PixelFormat::RGB24);
-    return image;
+    if (channels == STBI_grey || channels == STBI_rgb) return bitmap.Converted(PixelFormat::RGB24);
+    return bitmap;
 }
 
-std::string Image::EncodePng() const {
-    const Image source = ForFile(*this);
+std::string Bitmap::EncodePng() const {
+    const Bitmap source = ForFile(*this);
     std::string file;
     stbi_write_png_to_func(AppendTo, &file, size.x, size.y, BytesPerPixel(source.format), source.bytes.data(), 0);
     return file;
 }
 
-std::string Image::EncodeJpeg(int quality) const {
-    const Image source = ForFile(*this);
+std::string Bitmap::EncodeJpeg(int quality) const {
+    const Bitmap source = ForFile(*this);
     std::string file;
     stbi_write_jpg_to_func(AppendTo, &file, size.x, size.y, BytesPerPixel(source.format), source.bytes.data(),
                            std::clamp(quality, 1, 100));
     return file;
 }
 
-Color Image::Pixel(IVec2 at) const {
+Color Bitmap::Pixel(IVec2 at) const {
     return Color(Unpack(&bytes.at(Offset(at)), format)) / 255.0f;
 }
 
-void Image::SetPixel(IVec2 at, Color color) {
+void Bitmap::SetPixel(IVec2 at, Color color) {
     Pack(Rgba(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f), &bytes.at(Offset(at)), format);
 }
 
-void Image::Paste(const Image& source, IVec2 at) {
+void Bitmap::Paste(const Bitmap& source, IVec2 at) {
     if (glm::min(at, size - source.size) != at || at.x < 0 || at.y < 0) {
-        throw std::out_of_range("the pasted image does not fit");
+        throw std::out_of_range("the pasted bitmap does not fit");
     }
     const int fromStep = BytesPerPixel(source.format), toStep = BytesPerPixel(format);
     for (int y = 0; y < source.size.y; ++y) {
@@ -121,13 +121,13 @@ void Image::Paste(const Image& source, IVec2 at) {
     }
 }
 
-Image Image::Converted(PixelFormat to) const {
-    Image result(size, to);
+Bitmap Bitmap::Converted(PixelFormat to) const {
+    Bitmap result(size, to);
     result.Paste(*this, {0, 0});
     return result;
 }
 
-std::size_t Image::Offset(IVec2 at) const {
+std::size_t Bitmap::Offset(IVec2 at) const {
     return (static_cast<std::size_t>(at.y) * size.x + at.x) * BytesPerPixel(format);
 }
 
