@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host/Host.h"
+#include "support/ScriptedServices.h"
 
 namespace volleyn {
 
@@ -32,8 +33,15 @@ public:
 
     std::vector<Request> RequestsFor(std::string_view member) const;
 
+    RemoteConfigService& RemoteConfig() override { return remoteConfig; }
+    AttributionService& Attribution() override { return attribution; }
+    MediationService& Mediation() override { return mediation; }
+
     std::vector<Request> requests;
     std::vector<std::string> openedUrls;
+    ScriptedRemoteConfig remoteConfig;
+    ScriptedAttribution attribution;
+    ScriptedMediation mediation;
 
 private:
     HostValue Invoke(const HostObject& target, std::string_view method, const HostArguments& arguments) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     }
 
     operator T&() { return Value(); }
-    explicit operator bool() { return static_cast<bool>(Value()); }
+    explicit operator bool() requires(!std::is_scalar_v<T>) { return static_cast<bool>(Value()); }
 
     template <class U = T>
     Static& operator=(U&& value) {

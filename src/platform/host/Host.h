@@ -13,6 +13,10 @@
 
 namespace volleyn {
 
+class AttributionService;
+class MediationService;
+class RemoteConfigService;
+
 /// A class on the phone's side, by its full name, or an object that the phone has handed out.
 struct HostObject {
     std::string name;
@@ -29,7 +33,7 @@ struct HostError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Everything around the game: the device, the browser, the trusted clock and the bridge to the phone's side.
+/// Everything around the game: the device, the browser, the outside services and the bridge to the phone's side.
 class Host {
 public:
     explicit Host(Device device) : device(std::move(device)) {}
@@ -62,6 +66,10 @@ public:
 
     /// UTC from a clock that the player cannot set. A desktop has only its own.
     virtual DateTime TrustedNow() const { return Time().UtcNow(); }
+
+    virtual RemoteConfigService& RemoteConfig() = 0;
+    virtual AttributionService& Attribution() = 0;
+    virtual MediationService& Mediation() = 0;
 
     Device device;
 

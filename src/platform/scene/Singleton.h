@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/Static.h"
+#include "platform/scene/GameObject.h"
+
+namespace volleyn {
+
+/// A new component on an object of its own, which outlives the scene.
+template <std::derived_from<Component> T>
+T& CreateKept(std::string_view objectName) {
+    GameObject& object = GameObject::Create(std::string(objectName));
+    object.KeepAcrossLoads();
+    return object.Add<T>();
+}
+
+/// The Application's one T, made by CreateKept at first use. Its Awake must not ask for it.
+template <std::derived_from<Component> T>
+T& Singleton(std::string_view objectName) {
+    static Static<Ref<T>> instance;
+    if (!instance) instance = CreateKept<T>(objectName);
+    return *instance.Value();
+}
+
+}  // namespace volleyn
