@@ -4,6 +4,7 @@
 
 #include "platform/app/Quit.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
 
@@ -55,6 +56,7 @@ void Application::RunFrame() {
     clock.Tick();
     TheInput().BeginFrame();
     host->DeliverMessages();
+    Physics::Step();
     world.Update();
     world.LateUpdate();
     world.EndFrame();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <LinearMath/btTransform.h>
+
+#include "platform/math/Math.h"
+
+// Bullet has no opinion on handedness, so values cross over unchanged.
+namespace volleyn {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
+}
+
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+}  // namespace volleyn
