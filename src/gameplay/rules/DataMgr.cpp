@@ -52,7 +52,8 @@ std::vector<TableRow> DataMgr::LoadTableJsonData(std::string_view name, int minR
     if (!table.is_array()) Reject(place, "not a JSON array");
 
     std::vector<TableRow> rows;
-    for (const auto& element : table) rows.push_back(ReadRow(fmt::format("{}, row {}", place, rows.size() + 1), element));
+    for (const auto& element : table)
+        rows.push_back(ReadRow(fmt::format("{}, row {}", place, rows.size() + 1), element));
     if (std::ssize(rows) < minRows) Reject(place, fmt::format("row {} is missing", rows.size() + 1));
     return rows;
 }

@@ -33,13 +33,15 @@ private:
 /// Reads the game's data tables. They are part of the build, so whatever is wrong with one is a FatalError.
 namespace DataMgr {
 
-    /// The rows of "JsonFile/" + name, in order. There are at least `minRows` of them.
+/// The rows of "JsonFile/" + name, in order. There are at least `minRows` of them.
 std::vector<TableRow> LoadTableJsonData(std::string_view name, int minRows = 0);
 
 int GetInt(const TableValue& value);
 std::int64_t GetLong(const TableValue& value);
 float GetFloat(const TableValue& value);
-inline std::string GetString(const TableValue& value) { return value.text; }
+inline std::string GetString(const TableValue& value) {
+    return value.text;
+}
 
 }  // namespace DataMgr
 }  // namespace volleyn
