@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Console.h"
@@ -26,6 +28,24 @@ int MixerVolume(float volume) {
 struct Release {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+/// Shuts stderr while it lives. The sound drivers complain there, at length, about every device that is not present.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~Hush() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 class MixerOutput final : public AudioOutput {
@@ -92,6 +112,7 @@ private:
 }  // namespace
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return std::make_shared<MixerOutput>();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

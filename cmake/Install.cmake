@@ -1,0 +1,14 @@
+set(data ${CMAKE_INSTALL_DATADIR})
+
+install(TARGETS volleyn)
+install(DIRECTORY ${ASSET_DIR} DESTINATION ${data}/volleyn)
+install(FILES ${ASSET_SOURCE_DIR}/Icon.svg DESTINATION ${data}/icons/hicolor/scalable/apps RENAME volleyn.svg)
+install(FILES cmake/volleyn.desktop DESTINATION ${data}/applications)
+
+foreach(font quicksand tlwg-loma-otf wqy-microhei)
+    file(REAL_PATH /usr/share/doc/fonts-${font}/copyright licence)
+    install(FILES ${licence} DESTINATION ${CMAKE_INSTALL_DOCDIR}/fonts RENAME ${font}.txt)
+endforeach()
+# The fonts' notices refer to these for their full texts.
+install(FILES /usr/share/common-licenses/Apache-2.0 /usr/share/common-licenses/GPL-2 /usr/share/common-licenses/GPL-3
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/fonts)
