@@ -1,0 +1,188 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "platform/base/Console.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/storage/Files.h"
+
+namespace volleyn {
+namespace {
+
+struct GlFormat {
+    GLint stored;
+    GLenum channels;
+    GLenum type = GL_UNSIGNED_BYTE;
+};
+
+GlFormat ToGl(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Alpha8: return {GL_R8, GL_RED};
+        case PixelFormat::RG16: return {GL_RG8, GL_RG};
+        case PixelFormat::RGBA4444: return {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+        case PixelFormat::RGB24: return {GL_RGB8, GL_RGB};
+        default: return {GL_RGBA8, GL_RGBA};
+    }
+}
+
+void Allocate(IVec2 size, PixelFormat format) {
+    const auto [stored, channels, type] = ToGl(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, channels, type, nullptr);
+    if (format != PixelFormat::Alpha8) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void UploadRow(const Bitmap& pixels, int y, std::vector<std::uint8_t>& row) {
+    row.assign(pixels.Row(y).begin(), pixels.Row(y).end());
+    if (pixels.Format() == PixelFormat::RGBA32) {
+        for (std::size_t i = 0; i < row.size(); i += 4) {
+            for (const int channel : {0, 1, 2}) row[i + channel] = (row[i + channel] * row[i + 3] + 127) / 255;
+        }
+    }
+    const GlFormat format = ToGl(pixels.Format());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.Size().x, 1, format.channels, format.type, row.data());
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, bool mipmaps)
+    : size(bitmap.Size()), format(bitmap.Format()), mipmaps(mipmaps), readable(true), pixels(std::move(bitmap)) {
+    staleRows = {0, size.y};
+}
+
+Texture::Texture(IVec2 size, PixelFormat format, bool mipmaps, std::function<Bitmap()> paint)
+    : size(size), format(format), mipmaps(mipmaps), readable(false), paint(std::move(paint)), staleRows(0, size.y) {}
+
+Asset<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    IVec2 size{};
+    int channels = 0;
+    if (!stbi_info(file.c_str(), &size.x, &size.y, &channels)) return nullptr;
+    const PixelFormat format = channels == STBI_grey || channels == STBI_rgb ? PixelFormat::RGB24 : PixelFormat::RGBA32;
+    auto texture = std::make_shared<Texture>(size, format, true, [=] {
+        const auto decoded = Bitmap::Decode(ReadFile(file).value_or(""));
+        if (decoded && decoded->Size() == size) return decoded->Converted(format);
+        Console::Fault("the picture {} is damaged", file.string());
+        return Bitmap(size, format);
+    });
+    texture->name = file.stem();
+    return texture;
+}
+
+Asset<Texture> Texture::FromBytes(std::string_view encoded, bool readable) {
+    auto decoded = Bitmap::Decode(encoded);
+    if (!decoded) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(*decoded));
+    texture->Apply(readable);
+    return texture;
+}
+
+Asset<Texture> Texture::Solid(Color color) {
+    Bitmap pixel({1, 1}, PixelFormat::RGBA32);
+    pixel.SetPixel({0, 0}, color);
+    return std::make_shared<Texture>(std::move(pixel));
+}
+
+Asset<Texture> Texture::White() {
+    return Resources::Generated<Texture>("white", [] { return Solid(kWhite); });
+}
+
+void Texture::RequireReadable() const {
+    if (!readable) throw std::logic_error(fmt::format("the texture \"{}\" is not readable", name));
+}
+
+const Bitmap& Texture::Pixels() const {
+    RequireReadable();
+    return pixels;
+}
+
+Bitmap& Texture::EditPixels() {
+    RequireReadable();
+    return pixels;
+}
+
+void Texture::LoadRawData(std::span<const std::uint8_t> bytes) {
+    const auto target = EditPixels().Bytes();
+    if (bytes.size() < target.size()) throw std::length_error("too few bytes for the texture");
+    std::ranges::copy(bytes.first(target.size()), target.begin());
+}
+
+void Texture::Resize(IVec2 newSize, PixelFormat newFormat, bool withMipmaps) {
+    EditPixels() = Bitmap(newSize, newFormat);
+    size = newSize;
+    format = newFormat;
+    mipmaps = withMipmaps;
+    gpu.Release();
+    appliedSampling.reset();
+    Apply();
+}
+
+void Texture::Apply(bool keepReadable) {
+    RequireReadable();
+    readable = keepReadable;
+    staleRows = {0, size.y};
+}
+
+void Texture::Paste(const Bitmap& source, IVec2 at) {
+    EditPixels().Paste(source, at);
+    const IVec2 rows{at.y, at.y + source.Size().y};
+    staleRows = staleRows.x == staleRows.y ? rows : IVec2(std::min(staleRows.x, rows.x), std::max(staleRows.y, rows.y));
+}
+
+Bitmap Texture::ReadBack() const {
+    if (!pixels.Bytes().empty()) return pixels;
+    if (paint) return paint();
+    if (!gpu.Exists()) return Bitmap(size, format);
+
+    Texture copy(size, PixelFormat::RGBA32);
+    RenderTarget target;
+    target.Bind(copy);
+    DrawQueue().Cover(*Material::Create("Copy"), *this);
+    return target.ReadPixels().Converted(format);
+}
+
+void Texture::Bind(int unit) const {
+    const bool isNew = !gpu.Exists();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, gpu.Id());
+    if (isNew) Allocate(size, format);
+    if (staleRows.x != staleRows.y) Upload();
+    if (appliedSampling != std::pair(filter, wrap)) ApplySampling();
+}
+
+unsigned Texture::BindAsTarget() {
+    readable = mipmaps = false;
+    paint = nullptr;
+    pixels = {};
+    staleRows = {};
+    if (!gpu.Exists()) Bind(0);
+    return gpu.Id();
+}
+
+void Texture::Upload() const {
+    if (paint) pixels = paint();
+    std::vector<std::uint8_t> row;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = staleRows.x; y < staleRows.y; ++y) UploadRow(pixels, y, row);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    staleRows = {};
+    if (!readable) pixels = {};
+}
+
+void Texture::ApplySampling() const {
+    const GLint magnify = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint mipmapped = filter == Filter::Point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipmapped : magnify);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    appliedSampling = {filter, wrap};
+}
+
+}  // namespace volleyn
