@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/render/Bitmap.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFolder.h"
 
@@ -51,6 +52,13 @@ public:
 
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int steps = 6);
+
+    /// Draws the frame, to the end, and answers the number of draw calls. The first call makes a GL context.
+    int Draw();
+    /// Draws the frame. Its pixels are screen points.
+    Bitmap Screenshot();
+    /// As a PNG file.
+    void SaveScreenshot(const std::filesystem::path& file);
 
     // Each of these answers what has happened since it was last asked.
     /// The names of the clips that were started, unless muted.

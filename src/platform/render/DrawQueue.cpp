@@ -21,7 +21,8 @@ void DrawQueue::Begin(Eye newEye) {
 void DrawQueue::Append(const Mesh& mesh, const Material& material, int order, Vec3 position, Instance instance) {
     const int queue = material.Queue();
     const float distance = glm::distance(eye.position, position);
-    items.push_back({&mesh, &material, {order, queue}, queue < RenderQueue::kTransparent ? distance : -distance, instance});
+    items.push_back(
+        {&mesh, &material, {order, queue}, queue < RenderQueue::kTransparent ? distance : -distance, instance});
 }
 
 void DrawQueue::Add(const Mesh& mesh, const Material& material, int order, const Mat4& transform, Color tint) {
@@ -51,7 +52,8 @@ void DrawQueue::FormBatches() {
     for (Item* item : ordered) {
         const auto fitting = std::ranges::find_if(batches, [&](const Batch& batch) {
             const Item& model = *batch.model;
-            return model.layer == item->layer && model.mesh == item->mesh && model.material->BatchesWith(*item->material);
+            return model.layer == item->layer && model.mesh == item->mesh &&
+                   model.material->BatchesWith(*item->material);
         });
         item->batch = static_cast<int>(fitting - batches.begin());
         if (fitting == batches.end()) batches.push_back({item});

@@ -23,7 +23,8 @@ DrawQueue::Quad Picture(Vec3 center, Quat rotation, Vec2 size, Color color) {
 
 void ParticleSystem::Awake() {
     random.Seed(seeds->Next());
-    particles.reserve(static_cast<std::size_t>(burst * (loop ? 1 + lifetime.max / duration : 1) + rate * lifetime.max) + 2);
+    particles.reserve(static_cast<std::size_t>(burst * (loop ? 1 + lifetime.max / duration : 1) + rate * lifetime.max) +
+                      2);
 }
 
 void ParticleSystem::OnEnable() {
@@ -109,7 +110,8 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
         const Vec3 center = toWorld * Vec4(particle.position, 1);
         const float width = particle.size * scale;
         if (mesh) {
-            const Mat4 placed = glm::translate(Mat4(1), center) * glm::mat4_cast(AngleAxis(particle.angle, particle.axis));
+            const Mat4 placed =
+                glm::translate(Mat4(1), center) * glm::mat4_cast(AngleAxis(particle.angle, particle.axis));
             queue.Add(*mesh, *material, sortingOrder, glm::scale(placed, Vec3(width)), particle.color);
             continue;
         }

@@ -18,11 +18,13 @@ std::optional<std::string> ReadSource(std::string_view name) {
 
 const std::string& Common(std::string_view name) {
     const std::string path = fmt::format("Common/{}", name);
-    return Resources::Generated<TextAsset>("Shaders/" + path, [&] {
-               auto source = ReadSource(path);
-               if (!source) Resources::ThrowMissing("Shaders/" + path);
-               return std::make_shared<TextAsset>(TextAsset{path, std::move(*source)});
-           })->text;
+    return Resources::Generated<TextAsset>("Shaders/" + path,
+                                           [&] {
+                                               auto source = ReadSource(path);
+                                               if (!source) Resources::ThrowMissing("Shaders/" + path);
+                                               return std::make_shared<TextAsset>(TextAsset{path, std::move(*source)});
+                                           })
+        ->text;
 }
 
 void ReadPragmas(std::string_view source, std::vector<std::pair<std::string, float>>& defaults) {

@@ -25,7 +25,8 @@ int ShadowPass::Draw(const std::vector<DrawQueue::Caster>& casters) {
     return calls;
 }
 
-int ShadowPass::Flatten(const std::vector<DrawQueue::Caster>& casters, const Rect& area, Vec3 direction, Color channel) {
+int ShadowPass::Flatten(const std::vector<DrawQueue::Caster>& casters, const Rect& area, Vec3 direction,
+                        Color channel) {
     const Vec2 slide = Vec2(direction.x, direction.z) / -direction.y;
     const Mat4 ontoGround{{1, 0, 0, 0}, {slide, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
     queue.Begin({});
