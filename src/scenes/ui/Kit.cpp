@@ -1,0 +1,85 @@
+#include "scenes/ui/Kit.h"
+
+#include <algorithm>
+
+#include "scenes/ui/Motion.h"
+#include "screens/localisation/LanguageText.h"
+
+namespace volleyn::Kit {
+namespace {
+
+constexpr float kDiscRadius = 64;
+constexpr float kRaysPeriod = 18;
+
+}  // namespace
+
+Asset<Sprite> Art(std::string_view name) {
+    return Resources::Load<Sprite>(fmt::format("UI/{}", name));
+}
+
+GameObject& Put(GameObject& object, Place place) {
+    object.Rect().SetAnchor(place.anchor).SetSizeDelta(place.size).SetAnchoredPosition(place.at);
+    return object;
+}
+
+GameObject& Node(GameObject& parent, std::string name, Place place) {
+    return Put(parent.AddChild(std::move(name)), place);
+}
+
+GameObject& Sheet(GameObject& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Rect().Stretch().Object();
+}
+
+Image& Picture(GameObject& object, std::string_view art, Color tint) {
+    auto& image = object.Add<Image>();
+    if (!art.empty()) image.sprite = Art(art);
+    image.color = tint;
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Icon(GameObject& parent, std::string name, std::string_view art, Place place, Color tint) {
+    return Picture(Node(parent, std::move(name), place), art, tint);
+}
+
+Image& Plate(GameObject& parent, std::string name, Place place, Color color, float radius) {
+    Image& plate = Icon(parent, std::move(name), "Disc", place, color);
+    plate.border = Image::Border::All(kDiscRadius - 1);
+    plate.borderScale = (radius > 0 ? radius : std::min(place.size.x, place.size.y) / 2) / kDiscRadius;
+    return plate;
+}
+
+Text& Paragraph(GameObject& parent, std::string name, Caption caption, Place place, int size, Color color) {
+    GameObject& object = Node(parent, std::move(name), place);
+    auto& text = object.Add<Text>();
+    text.style = {.fontSize = size, .minFontSize = size / 2};
+    text.color = color;
+    if (const Word* word = std::get_if<Word>(&caption)) {
+        object.Add<LanguageText>(*word);
+    } else {
+        text.SetText(std::get<std::string>(caption));
+    }
+    return text;
+}
+
+Text& Label(GameObject& parent, std::string name, Caption caption, Place place, int size, Color color) {
+    Text& text = Paragraph(parent, std::move(name), std::move(caption), place, size, color);
+    text.style.wrap = false;
+    return text;
+}
+
+Text& Headline(GameObject& parent, std::string name, Caption caption, Place place, int size, Color outline) {
+    Text& text = Label(parent, std::move(name), std::move(caption), place, size, kWhite);
+    const float em = static_cast<float>(size);
+    text.outline = {outline, em * 0.085f};
+    text.shadow = {outline, {0, em * -0.06f}};
+    return text;
+}
+
+Image& Rays(GameObject& parent, std::string name, Place place, Color color) {
+    Image& rays = Icon(parent, std::move(name), "Rays", place, color);
+    Motion::Turn(rays.Object(), kRaysPeriod);
+    return rays;
+}
+
+}  // namespace volleyn::Kit
