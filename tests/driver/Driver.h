@@ -48,5 +48,6 @@ private:
 
 // Each in a file of its own, and called by the Driver's constructor.
 void AddEngineCommands(Driver& driver);
+void AddInterfaceCommands(Driver& driver);
 
 }  // namespace volleyn

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/storage/Files.h"
+#include "support/Screenful.h"
 
 namespace volleyn {
 
@@ -118,6 +119,29 @@ void Harness::Drag(Vec2 from, Vec2 to, int steps) {
     Press(from);
     for (int step = 1; step <= steps; ++step) Move(mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     Release();
+}
+
+GameObject& Harness::Find(std::string_view path) {
+    const std::vector<GameObject*> found = ObjectsAt(path);
+    if (found.empty()) throw std::invalid_argument(fmt::format("there is no {}", path));
+    const auto shown = std::ranges::find_if(found, [](GameObject* object) { return IsOnScreen(*object); });
+    return shown != found.end() ? **shown : *found.front();
+}
+
+bool Harness::IsShown(std::string_view path) {
+    return std::ranges::any_of(ObjectsAt(path), [](GameObject* object) { return IsOnScreen(*object); });
+}
+
+std::string Harness::TextOf(std::string_view path) {
+    if (const Text* text = Find(path).GetInChildren<Text>()) return text->GetText();
+    throw std::invalid_argument(fmt::format("{} has no text", path));
+}
+
+void Harness::Click(std::string_view path) {
+    for (GameObject* object : ObjectsAt(path)) {
+        if (WhyNotClickable(*object).empty()) return Tap(MiddleOf(*object));
+    }
+    throw std::runtime_error(fmt::format("{} {}", path, WhyNotClickable(Find(path))));
 }
 
 std::vector<std::string> Harness::TakeSounds() {

@@ -53,6 +53,15 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int steps = 6);
 
+    // These take a path as Screenful.h tells.
+    /// One that is shown comes before one that is not. Throws when there is none.
+    static GameObject& Find(std::string_view path);
+    static bool IsShown(std::string_view path);
+    /// Of the first Text on or below the object.
+    static std::string TextOf(std::string_view path);
+    /// Taps the middle of the button. Throws when it is hidden, covered or not interactable.
+    void Click(std::string_view path);
+
     /// Draws the frame, to the end, and answers the number of draw calls. The first call makes a GL context.
     int Draw();
     /// Draws the frame. Its pixels are screen points.

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Interface.h"
 
 namespace volleyn {
 namespace {
@@ -55,10 +56,12 @@ Application::~Application() {
 void Application::RunFrame() {
     clock.Tick();
     TheInput().BeginFrame();
+    Interface::HandleInput();
     host->DeliverMessages();
     Physics::Step();
     world.Update();
     world.LateUpdate();
+    Interface::LayOut();
     world.EndFrame();
     store.Commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace volleyn {
@@ -11,16 +12,25 @@ class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddListener(Listener listener) { listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners.clear(); }
+    void AddListener(Listener listener) {
+        List longer = listeners ? *listeners : List{};
+        longer.push_back(std::move(listener));
+        listeners = std::make_shared<const List>(std::move(longer));
+    }
+
+    void RemoveAllListeners() { listeners = nullptr; }
 
     /// Calls those that are listening now, whatever they do to the list.
     void Invoke(Args... args) const {
-        for (const Listener& listener : std::vector(listeners)) listener(args...);
+        const auto present = listeners;
+        if (!present) return;
+        for (const Listener& listener : *present) listener(args...);
     }
 
 private:
-    std::vector<Listener> listeners;
+    using List = std::vector<Listener>;
+
+    std::shared_ptr<const List> listeners;
 };
 
 }  // namespace volleyn

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math/Math.h"
+#include "platform/text/Font.h"
 
 namespace volleyn {
 
@@ -18,7 +18,9 @@ struct DistanceField {
     std::vector<std::uint8_t> values;
 };
 
-/// One line of text at a font size in pixels, cropped to its ink with a margin of `spread`.
+// Both are cropped to the ink with a margin of `spread`, and take the font size in pixels.
+DistanceField RasteriseGlyph(const Font& font, std::uint32_t glyph, float fontSize, int spread);
+/// One line of text.
 DistanceField RasteriseText(std::string_view text, float fontSize, int spread);
 
 }  // namespace volleyn

@@ -1,14 +1,47 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/math/Math.h"
 
 namespace volleyn {
 
+class Bitmap;
 class Texture;
 
 struct AtlasRegion {
+    /// The part between these fractions of the region.
+    AtlasRegion Part(const Rect& part) const {
+        return {texture, {mix(uv.min, uv.max, part.min), mix(uv.min, uv.max, part.max)}};
+    }
+
     const Texture* texture = nullptr;
     Rect uv;
+};
+
+/// The textures that sprites and glyphs share, so that a whole screen takes few draw calls. It only ever grows.
+class Atlas {
+public:
+    static Atlas& Shared();
+
+    /// A picture that is too large to share a page gets a texture of its own.
+    AtlasRegion Add(const Bitmap& picture);
+    AtlasRegion White();
+
+private:
+    /// A row of pictures of about one height, filled from the left.
+    struct Shelf {
+        Texture* page;
+        IVec2 next;
+        int height;
+    };
+
+    Shelf& ShelfFor(IVec2 size);
+
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Shelf> shelves;
+    AtlasRegion white;
 };
 
 }  // namespace volleyn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Roster.h"
 #include "platform/ui/Element.h"
 
 namespace volleyn {
@@ -25,19 +26,19 @@ public:
     /// The screen points that the object's rectangle spans.
     static Rect ScreenRect(GameObject& object);
 
+    static Roster<Canvas>& Running();
     bool IsRoot() const;
-    /// Whether its tree is drawn at its own sorting order, and not in its turn among its relatives.
-    bool SortsItself() const { return overrideSorting || IsRoot(); }
-
-    /// Higher orders are drawn later and hit first. Equal ones keep the order of the hierarchy.
-    int sortingOrder = 0;
-    /// Also frees the tree from the masks above it.
-    bool overrideSorting = false;
 
     void Influence(Inherited& inherited) const override;
 
+    /// Higher orders are drawn later and hit first. Equal ones keep the order of the hierarchy.
+    int sortingOrder = 0;
+    /// Gives a canvas inside another its own sorting order, and frees it from the masks above it.
+    bool overrideSorting = false;
+
 private:
-    void OnEnable() override { FitScreen(); }
+    void OnEnable() override;
+    void OnDisable() override { Running().Remove(*this); }
     void Update() override { FitScreen(); }
     void FitScreen();
 };

@@ -9,6 +9,7 @@ namespace volleyn {
 
 /// What an object of the interface takes over from those above it.
 struct Inherited {
+    int sortingOrder = 0;
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Measurable.h"
 #include "platform/ui/Sprite.h"
 
 namespace volleyn {
 
 /// Shows a sprite, or a plain rectangle of its colour when it has none.
-class Image : public Graphic {
+class Image : public Graphic, public Measurable {
 public:
     /// Widths in the sprite's pixels.
     struct Border {
@@ -25,6 +26,7 @@ public:
     /// Gives the rectangle the size of the sprite.
     void SetNativeSize();
 
+    LayoutSizes SizesAlong(int axis) override;
     void Paint(Painter& painter) override;
 
     Asset<Sprite> sprite;

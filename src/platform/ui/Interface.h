@@ -10,6 +10,10 @@ class Graphic;
 /// All canvases together.
 namespace Interface {
 
+// Its steps of a frame, called by the Application.
+void HandleInput();
+void LayOut();
+
 /// Replaces the list's content with the interface as it stands.
 void Draw(DrawList& list);
 

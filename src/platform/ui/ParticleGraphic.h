@@ -14,6 +14,9 @@ public:
 
     /// The picture of one particle; a plain square when there is none.
     Asset<Sprite> sprite;
+
+private:
+    void Awake() override;
 };
 
 }  // namespace volleyn

@@ -14,7 +14,7 @@ struct PointerEvent {
     // Screen points.
     Vec2 position{};
     Vec2 pressPosition{};
-    /// The way since the last event of a drag; in its first, since the press.
+    /// The way since the last event of a drag.
     Vec2 delta{};
     /// Notches; y is positive away from the user.
     Vec2 wheel{};
@@ -46,7 +46,7 @@ protected:
 
 class DragHandler {
 public:
-    /// Once the pointer has moved a little from the press. OnDrag follows at once.
+    /// Once the pointer has moved a little. The event tells where it was pressed, and OnDrag follows at once.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "platform/text/TextStyle.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Measurable.h"
 
 namespace volleyn {
 
 /// Shows UTF-8 text in the game's typeface, which covers Latin, Thai and Chinese.
-class Text : public Graphic {
+class Text : public Graphic, public Measurable {
 public:
     struct Outline {
         Color color = kClear;
@@ -31,8 +33,11 @@ public:
     /// The height that it takes at its full font size in the rectangle's present width.
     float PreferredHeight();
     /// Whether it sticks out of its rectangle or had to break a word, even after shrinking.
-    bool Overflows();
+    bool Overflows() { return Layout().overflows; }
+    /// In the object's own space.
+    const TextLayout& Layout();
 
+    LayoutSizes SizesAlong(int axis) override;
     void Paint(Painter& painter) override;
 
     TextStyle style;
@@ -40,8 +45,31 @@ public:
     Outline outline;
     Shadow shadow;
 
+protected:
+    /// Called whenever the text has been laid out anew.
+    virtual void OnPopulateMesh(const TextLayout&) {}
+
 private:
+    /// The picture of one glyph.
+    struct Stamp {
+        Rect area;
+        AtlasRegion region;
+        std::optional<Color> color;
+    };
+
+    void LateUpdate() override { Layout(); }
+    const std::vector<ShapedGlyph>& Shaped();
+    void MakeStamps(int detail);
+
     std::string text;
+
+    // Each stage is kept with what it was made for, and drops the next when it is made anew.
+    std::vector<ShapedGlyph> shaped;
+    std::optional<TextStyle> shapedStyle;
+    TextLayout layout;
+    std::optional<Rect> layoutBounds;
+    std::vector<Stamp> stamps;
+    std::optional<int> stampDetail;
 };
 
 }  // namespace volleyn
