@@ -10,10 +10,8 @@
 
 namespace volleyn {
 
-/// Emits short-lived pictures or meshes. Lengths are in the object's own units, so scaling it scales the effect.
-/// The cameras leave a system on an interface element alone: its canvas draws it.
-class ParticleSystem : public Renderer {
-public:
+/// What a ParticleSystem emits. Lengths are in its object's own units, so scaling the object scales the effect.
+struct ParticleStyle {
     /// Each particle draws its own value from the range.
     struct Range {
         float min = 0;
@@ -36,34 +34,6 @@ public:
         /// It lies in the object's xy plane.
         Plane,
     };
-
-    struct Particle {
-        /// In the object's space, or the world's when `worldSpace` is set.
-        Vec3 position{};
-        Vec3 velocity{};
-        /// Its present width, colour and turn in degrees.
-        float size = 0;
-        Color color{};
-        float angle = 0;
-
-        float age = 0;
-        float lifetime = 0;
-        float startSize = 0;
-        Color startColor{};
-        float spin = 0;
-        /// What a mesh turns about.
-        Vec3 axis{};
-    };
-
-    /// Starts the emission from its beginning.
-    void Play();
-    /// Ends the emission; the particles live out their time.
-    void Stop() { emitting = false; }
-    void Clear() { particles.clear(); }
-    bool IsPlaying() const { return emitting || !particles.empty(); }
-    std::span<const Particle> Particles() const { return particles; }
-
-    void Submit(DrawQueue& queue) const override;
 
     bool playOnEnable = true;
     bool loop = false;
@@ -105,6 +75,41 @@ public:
     float aspect = 1;
     /// Drawn for each particle in place of a picture.
     Asset<Mesh> mesh;
+};
+
+/// Emits short-lived pictures or meshes. The cameras leave a system on an interface element alone: its canvas draws it.
+class ParticleSystem : public Renderer, public ParticleStyle {
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleStyle style) : ParticleStyle(std::move(style)) {}
+
+    struct Particle {
+        /// In the object's space, or the world's when `worldSpace` is set.
+        Vec3 position{};
+        Vec3 velocity{};
+        /// Its present width, colour and turn in degrees.
+        float size = 0;
+        Color color{};
+        float angle = 0;
+
+        float age = 0;
+        float lifetime = 0;
+        float startSize = 0;
+        Color startColor{};
+        float spin = 0;
+        /// What a mesh turns about.
+        Vec3 axis{};
+    };
+
+    /// Starts the emission from its beginning.
+    void Play();
+    /// Ends the emission; the particles live out their time.
+    void Stop() { emitting = false; }
+    void Clear() { particles.clear(); }
+    bool IsPlaying() const { return emitting || !particles.empty(); }
+    std::span<const Particle> Particles() const { return particles; }
+
+    void Submit(DrawQueue& queue) const override;
 
 private:
     void Awake() override;

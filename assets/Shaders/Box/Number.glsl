@@ -1,0 +1,20 @@
+// A white number with an outline and a lip below it. The texture's alpha is the number's distance field, and its colour
+// the outline's.
+#pragma _Queue 2420
+#pragma _DstBlend 10
+#pragma _ZWrite 0
+
+const float kInkEdge = 0.5;
+const float kOutlineEdge = 0.26;
+const vec2 kLip = vec2(0, 0.035);
+
+vec4 Shade() {
+    vec4 here = texture(_MainTex, uv), above = texture(_MainTex, uv + kLip);
+    vec4 nearest = max(here, above);
+    // The field's change across a pixel, from its known slope: its own derivative is noisy when the box is small.
+    float blur = (fwidth(uv.x) + fwidth(uv.y)) * 3.6;
+    float ink = clamp((here.a - kInkEdge) / blur + 0.5, 0.0, 1.0);
+    float cover = clamp((nearest.a - kOutlineEdge) / min(blur, 2.0 * kOutlineEdge) + 0.5, 0.0, 1.0);
+    float daylight = min(0.93 + 0.12 * dot(worldNormal, towardsSun), 1.0);
+    return vec4(mix(nearest.rgb / max(nearest.a, 0.01), vec3(daylight), ink), 1) * cover;
+}
