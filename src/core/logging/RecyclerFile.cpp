@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/time/TimeUtils.h"
+#include "core/util/FileUtils.h"
 #include "core/util/StringUtils.h"
 #include "platform/base/Console.h"
 #include "platform/base/Static.h"
@@ -41,9 +42,7 @@ std::shared_ptr<RecyclerFile> RecyclerFile::GetFile(const std::string& fileName,
 void RecyclerFile::DeleteFile(const std::string& fileName) {
     const std::filesystem::path path = SaveDirectory() / fileName;
     if (const auto file = Find(fileName)) file->Close();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) Console::Warning("cannot delete {}: {}", path.string(), error.message());
+    FileUtils::DeleteFile(path);
 }
 
 std::shared_ptr<RecyclerFile> RecyclerFile::Find(const std::string& fileName) {

@@ -4,6 +4,7 @@
 
 #include "platform/app/Quit.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
@@ -58,6 +59,7 @@ void Application::RunFrame() {
     TheInput().BeginFrame();
     Interface::HandleInput();
     host->DeliverMessages();
+    PollHttpRequests();
     Physics::Step();
     world.Update();
     world.LateUpdate();
