@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-/// Writes a number, and sets a comma before every third digit of its whole part.
-std::string Grouped(double value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
-    for (std::size_t at = std::min(text.find('.'), text.size()); at > 3;) text.insert(at -= 3, ",");
-    return value < 0 ? "-" + text : text;
-}
-
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -81,9 +74,23 @@ bool IsEmail(std::string_view text) {
     return RE2::FullMatch(Trim(text), kAddress);
 }
 
-std::string FormatMoney(float value) {
+std::string FormatFloat(float value) {
+    return fmt::format("{:.7G}", value);
+}
+
+std::string Grouped(double value, int decimals) {
+    std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
+    for (std::size_t at = std::min(text.find('.'), text.size()); at > 3;) text.insert(at -= 3, ",");
+    return value < 0 ? "-" + text : text;
+}
+
+double ToCents(float dollars) {
     // Through its shortest decimal form, so that 1.005f, a hair under 1.005, rounds up as it reads.
-    const double cents = std::round(Parse<double>(fmt::format("{}e2", value)).value_or(double{value} * 100));
+    return std::round(Parse<double>(fmt::format("{}e2", dollars)).value_or(double{dollars} * 100));
+}
+
+std::string FormatMoney(float value) {
+    const double cents = ToCents(value);
     return Grouped(cents / 100, std::fmod(cents, 100) == 0 ? 0 : 2);
 }
 

@@ -42,6 +42,12 @@ std::string ToJson(std::string_view key, std::int64_t value);
 std::string Combine(bool quotation, std::string_view separator, std::string_view connector, const Pairs& pairs);
 
 bool IsEmail(std::string_view text);
+/// At most seven significant digits: 1.5, 25, 1.234568E+07.
+std::string FormatFloat(float value);
+/// With a comma before every third digit of the whole part.
+std::string Grouped(double value, int decimals = 0);
+/// Whole cents, a half rounded away from zero.
+double ToCents(float dollars);
 /// 1,234.50, or 1,234 when there are no cents.
 std::string FormatMoney(float value);
 /// 1,234: the fraction is dropped.

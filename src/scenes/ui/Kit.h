@@ -78,6 +78,8 @@ GameObject& FaceOf(Button& pill);
 Button& TextButton(GameObject& parent, std::string name, Caption caption, Place place, int size = 44,
                    Color color = Palette::kSoftInk);
 
+/// The cream picture "frame" that makes a rectangle a card.
+Image& Frame(GameObject& card);
 /// Makes the panel a pop-up, switched off: a veil over the game and a card that scales in, which it returns. The card
 /// holds its picture "frame", which follows its size, and on a ribbon the text "titleText". The card's Animator has
 /// the states "PanelOpen" and "PanelClose".

@@ -29,6 +29,12 @@ void AnimateCard(GameObject& card, CanvasGroup& group) {
 
 }  // namespace
 
+Image& Frame(GameObject& card) {
+    Image& frame = Picture(Sheet(card, "frame").Rect().Stretch(-kShadowMargin).Object(), "Card");
+    frame.border = Image::Border::All(kCardCorner);
+    return frame;
+}
+
 GameObject& Popup(GameObject& panel, Caption title, Vec2 cardSize, Tone ribbon) {
     panel.tag = kPopupTag;
     panel.SetActive(false);
@@ -40,8 +46,7 @@ GameObject& Popup(GameObject& panel, Caption title, Vec2 cardSize, Tone ribbon) 
     GameObject& card = Node(fitted, "card", {{}, cardSize});
     AnimateCard(card, panel.Add<CanvasGroup>());
 
-    Image& frame = Picture(Sheet(card, "frame").Rect().Stretch(-kShadowMargin).Object(), "Card");
-    frame.border = Image::Border::All(kCardCorner);
+    Frame(card);
     Image& band = Icon(card, "ribbon", "Ribbon", {{0, -10}, {800, 180}, kTop}, ribbon.face);
     Headline(band.Object(), "titleText", std::move(title), {{0, 24}, {560, 100}}, 68, ribbon.edge);
     return card;

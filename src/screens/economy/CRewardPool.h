@@ -29,6 +29,9 @@ struct CRewardPool {
     float m_Value;
     /// The login day on which it becomes active.
     int m_ActiveDay;
+
+private:
+    int UsesUnderLimits() const;
 };
 
 /// The reward pools' share of the data tables.

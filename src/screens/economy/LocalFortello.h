@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Static.h"
@@ -20,8 +19,8 @@ public:
 
     LocalFortello();
 
-    float GetCash() const;
-    int GetCoin() const;
+    static float GetCash();
+    static int GetCoin();
     // Neither balance goes below 0. Offline, these change nothing and open the no-network pop-up.
     void AddCash(float money);
     void AddCoin(int coin);

@@ -72,6 +72,8 @@ public:
     static inline Static<RewardCounts> s_LifeRewardPoolCount;
 
 private:
+    static constexpr std::string_view kActivePoolsKey = "s_ActiveRewardPool";
+
     static void LoadLogin();
     static void CountLoginDay();
     static void SaveLogin(DateTime now);

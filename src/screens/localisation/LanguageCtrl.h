@@ -33,7 +33,8 @@ private:
     static GameLanguage GetDefultLanguage();
 
     void InitLanguage();
-    void SetLanguage(GameLanguage language);
+    /// A value that names no language is stored as it is, and shows English.
+    void SetLanguage(int value);
     void UpdateLanguageData();
     std::string GetWord(Word key) const;
 

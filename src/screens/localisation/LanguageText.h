@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/base/Static.h"
 #include "platform/scene/Component.h"
+#include "screens/localisation/Registry.h"
 #include "screens/localisation/Word.h"
 
 namespace volleyn {
@@ -14,7 +14,7 @@ class LanguageText : public Component {
 public:
     explicit LanguageText(Word key = {}) : key(key) {}
 
-    static void ResetAllText();
+    static void ResetAllText() { textObjList->Refresh(&LanguageText::ResetText); }
     void ResetText();
 
     Word key;
@@ -22,7 +22,7 @@ public:
     std::string content;
 
 private:
-    static inline Static<std::vector<Ref<LanguageText>>> textObjList;
+    static inline Static<Registry<LanguageText>> textObjList;
 
     // Not Start: a pop-up is drawn in the frame that switches it on.
     void Awake() override;

@@ -25,6 +25,7 @@ enum class Word {
     CheckConnection,
     Notice,
     GotIt,
+    YourWallet,
 
     // The language chooser. Each language has two keys: its name, and a second line that may be empty.
     ChooseLanguage = 206,

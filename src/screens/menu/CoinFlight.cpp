@@ -26,4 +26,8 @@ Routine CoinFlight::Play() {
     }
 }
 
+void CoinFlight::Hide() {
+    for (const Ref<GameObject>& coin : goldImageList) coin->SetActive(false);
+}
+
 }  // namespace volleyn

@@ -11,6 +11,8 @@ class CoinFlight {
 public:
     /// Ends once the last coin has landed.
     Routine Play();
+    /// Clears away the coins of a flight that was cut short.
+    void Hide();
 
     /// The template of one coin.
     Ref<GameObject> cloneGold;
