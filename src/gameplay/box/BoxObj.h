@@ -42,6 +42,8 @@ public:
     /// Holds the box still and plays its entrance.
     void CreateBox();
     void SetState(BoxState state);
+    /// Makes it a free body.
+    void Release();
     BoxState GetCurState() const { return curState; }
     BoxState GetBoxState() const { return curState; }
     bool IsFinishRotation() const { return curState == BoxState::finishRotation; }
@@ -150,7 +152,7 @@ private:
     Routine IMergerAni(Ref<BoxObj> moveBox, Ref<BoxObj> staticBox);
     void MergerNewBox(Vec3 faVec, Vec3 initPos, int lv) const;
     Routine IRotation(Vec3 directV, Vec3 initSpeed);
-    void Release();
+    void PoseModel(Vec3 axis, float angle, float swelling);
 
     BoxState curState = BoxState::create;
     int curLevel = 1;

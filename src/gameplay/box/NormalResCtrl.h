@@ -10,6 +10,7 @@ namespace volleyn {
 class BoomEffect;
 class BoxObj;
 class Material;
+class MeshRenderer;
 class Sprite;
 class Texture;
 
@@ -19,6 +20,10 @@ public:
     static inline Static<Ref<NormalResCtrl>> sInstance;
 
     void ChangeBox(BoxObj& box, int degree);
+    void ShowNumber(const std::vector<Ref<MeshRenderer>>& meshes, int degree) const;
+    /// The colour and the skin of a box that is not a colour box.
+    void ShowPlainLook(MeshRenderer& model, GameObject& skin, int degree);
+
     const Asset<Texture>& GetDegreeTexture(int degree) const;
     const Asset<Texture>& GetNormalNumTexture(int degree) const;
     const Asset<Texture>& GetDegreeNumTexture(int degree) const;

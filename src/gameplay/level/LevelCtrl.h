@@ -20,6 +20,9 @@ class TopWall;
 /// Boxes are dealt and merge only InGame.
 enum class LevelState { InGame, GameOver, GameWin, GameAni };
 
+/// The angles at which the desk lies flat.
+inline constexpr Vec3 kDeskAtRest{90, 0, 0};
+
 /// The live level: the boxes on the table and all that happens to them. Each group of operations has a file of its
 /// own, named above it. Positions are in the space of boxRoot.
 class LevelCtrl : public Component {
@@ -33,7 +36,7 @@ public:
     void SetLevelState(LevelState state) { levelState = state; }
     bool IsInGame() const { return levelState == LevelState::InGame; }
 
-    /// A plain box, not yet on the table's list.
+    /// A box of that level and size class, not yet dressed nor on the table's list.
     BoxObj& CloneNewBoxObj(int level, int size);
     void AddNewBox(BoxObj& box);
     /// Takes the box off the list and out of the save. It is not destroyed.
@@ -94,6 +97,7 @@ public:
     void AddItemBoomForce(Vec3 boomPos);
 
     // LevelWin.cpp: from the winning box to the next level.
+    /// While an earlier win is still being played, the box just joins the table.
     void StartAni(BoxObj& moveObj);
     void StartNextLevelAni();
     void StartPushBar();
@@ -108,7 +112,7 @@ public:
     void ReviveGame();
 
     // save/LevelRestore.cpp
-    void LoadSaveBox(std::shared_ptr<BoxData> data);
+    void LoadSaveBox(const std::shared_ptr<BoxData>& data);
     BoxObj& LoadSaveBox(Vec3 position, Vec3 angles, int level);
     /// Lets the restored boxes loose in a moment.
     void LoadSaveBoxData();
@@ -188,7 +192,11 @@ public:
 private:
     void Start() override;
     void DelayBeginGame();
+    /// Dressed, upright and of the size that its level has now.
     BoxObj& MakeBox(int level);
+    /// A copy of the list, to walk while the list changes.
+    std::vector<Ref<BoxObj>> NewestFirst() const { return {levelBoxList.rbegin(), levelBoxList.rend()}; }
+    void BombAway(BoxObj& box, float destroyDelay = 0);
 
     Routine ICheckWorking();
     BoxObj& DealBox(int level);
@@ -200,6 +208,7 @@ private:
 
     void SetGameWin(BoxObj& moveObj);
     Routine INextLevelAni(Ref<BoxObj> newBoxObj);
+    float GetTargetScale() const;
     void SmallBoxBomb();
     Routine INextLevelRotation();
     Routine IStartPushBar();
@@ -209,11 +218,12 @@ private:
     Routine IReviveGame();
     Routine ReviveAndBoxBomb();
     Routine IReviveAndBombRow();
-    void BombAway(BoxObj& box, float destroyDelay = 0);
 
+    BoxObj& RestoreBox(int level, Vec3 position, Quat rotation);
     void ActiveSaveBox();
 
-    Routine IItem1Move2Target(Ref<BoxObj> wildBox);
+    Routine IItem1Move2Target();
+    void ShowThrowBox(bool shown);
     Routine IShakeDesk(float delay);
     void StrikeDesk();
     Routine IBlackHole();
@@ -231,10 +241,15 @@ private:
     int comboCount = 0;
     double lastMergeTime = 0;
 
+    /// Runs from the win until the next level begins.
+    RoutineHandle winSequence;
+
     bool isUseItem1 = false;
     bool isUseItem2 = false;
     bool isUseItemHole = false;
     bool isUseItem5 = false;
+    /// The rainbow ball while it flies to the launch spot.
+    Ref<BoxObj> arrivingBox;
     RoutineHandle corBlackHole;
     /// The countdown to the next offer, or the retry of an item that could not fire.
     RoutineHandle loopPassiveItem;

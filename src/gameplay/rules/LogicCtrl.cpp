@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kTargetLead = 6;
 constexpr int kDealtLevels = 4;
-constexpr int kColorBoxPeriod = 11;
 constexpr int kLevelsPerIcon = 10;
 constexpr int kLevelIcons = 36;
 constexpr int kPassiveItems = 3;

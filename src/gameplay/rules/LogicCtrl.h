@@ -12,6 +12,8 @@ namespace volleyn {
 inline constexpr int kHighestLevel = 108;
 /// The level of a box that merges with any other.
 inline constexpr int kWildLevel = 999;
+/// Every level that is a multiple of this is a colour box.
+inline constexpr int kColorBoxPeriod = 11;
 inline constexpr int kSizeClasses = 10;
 
 /// The rules of the game and the player's progress. Every change goes to the store at once.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+
+#include "platform/math/Math.h"
 
 namespace volleyn {
 
@@ -12,6 +15,14 @@ struct BoxData {
     std::string id;
     int level = 0;
     int size = 0;
+
+    Vec3 Position() const { return {posX, posY, posZ}; }
+    Quat Rotation() const { return {rotW, rotX, rotY, rotZ}; }
+
+    void SetPose(Vec3 position, Quat rotation) {
+        std::tie(posX, posY, posZ) = std::tuple{position.x, position.y, position.z};
+        std::tie(rotX, rotY, rotZ, rotW) = std::tuple{rotation.x, rotation.y, rotation.z, rotation.w};
+    }
 
     friend bool operator==(const BoxData&, const BoxData&) = default;
 };
