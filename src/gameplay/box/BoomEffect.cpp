@@ -1,4 +1,5 @@
 #include "gameplay/box/BoomEffect.h"
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+
 #include "core/logging/Log.h"
 #include "gameplay/box/BoxObj.h"
 #include "gameplay/box/ShootFire.h"
@@ -40,7 +41,8 @@ void BoxObj::ChangeShootDirect2(float posX, float posZ) {
 }
 
 void BoxObj::ChangeShootDirect(float directChange, float forceChange) {
-    shootSita = std::clamp(shootSita + directChange * kAimStep, kStraightAhead - kWidestTurn, kStraightAhead + kWidestTurn);
+    shootSita =
+        std::clamp(shootSita + directChange * kAimStep, kStraightAhead - kWidestTurn, kStraightAhead + kWidestTurn);
     shootDistance = std::clamp(shootDistance + forceChange, 0.0f, maxShootDistance);
     shootDirect = AngleAxis(-shootSita, kUp) * kRight;
     TheHud().OpenDropLine();
@@ -110,7 +112,8 @@ void BoxObj::OnDropBall() {
     Services().PlaySound("shoot");
 
     const MoveConfig& tuning = Tuning();
-    const float force = (tuning.shootForce + shootDistance * tuning.shootK) * tuning.shootCurve(std::abs(shootDirect.x));
+    const float force =
+        (tuning.shootForce + shootDistance * tuning.shootK) * tuning.shootCurve(std::abs(shootDirect.x));
     Log::printc("force", force, shootDirect);
     rigidbody->AddForce(force * shootDirect, ForceMode::VelocityChange);
 

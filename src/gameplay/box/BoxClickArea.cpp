@@ -1,6 +1,8 @@
 #include "gameplay/box/BoxClickArea.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "core/logging/Log.h"
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/Hud.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "gameplay/box/BoxObj.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/GameCtrl.h"

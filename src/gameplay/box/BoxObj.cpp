@@ -1,4 +1,5 @@
 #include "gameplay/box/BoxObj.h"
+
 #include "gameplay/box/BoomEffect.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/GameCtrl.h"

@@ -1,4 +1,5 @@
 #include "gameplay/box/BoxTarget.h"
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/rules/LogicCtrl.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,4 +1,5 @@
 #include "gameplay/box/DrawLine.h"
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "platform/ui/Image.h"
 

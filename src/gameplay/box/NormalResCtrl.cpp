@@ -1,5 +1,7 @@
 #include "gameplay/box/NormalResCtrl.h"
+
 #include <algorithm>
+
 #include "gameplay/box/BoxObj.h"
 #include "gameplay/rules/GameServices.h"
 #include "gameplay/rules/LogicCtrl.h"

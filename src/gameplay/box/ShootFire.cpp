@@ -1,4 +1,5 @@
 #include "gameplay/box/ShootFire.h"
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"

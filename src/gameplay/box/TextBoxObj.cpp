@@ -1,4 +1,5 @@
 #include "gameplay/box/TextBoxObj.h"
+
 #include "core/logging/Log.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/MoveConfig.h"
@@ -33,7 +34,7 @@ Routine TextBoxObj::IRotation(Vec3 axis) {
         for (float passed = 0; passed < tuning.rotationT; passed += kFrameTime) {
             const float angle = tuning.rotationCurves(passed / tuning.rotationT) * 360;
             modelObj->Rotate(AngleAxis(angle - lastAngle, -Normalized(axis)));
- lastAngle = angle;
+            lastAngle = angle;
             modelObj->SetLocalScale(1 + tuning.scaleCurves(passed / tuning.rotationT));
             co_await NextFrame{};
         }

@@ -1,4 +1,5 @@
 #include "gameplay/box/UIEffectCtrl.h"
+
 #include "gameplay/rules/GameServices.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Animator.h"

@@ -1,4 +1,5 @@
 #include "gameplay/items/AddSpeedBox.h"
+
 #include "gameplay/box/BoxObj.h"
 #include "platform/physics/Collider.h"
 

@@ -1,6 +1,8 @@
 #include "gameplay/items/BlackHole.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"
 

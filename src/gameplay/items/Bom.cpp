@@ -1,4 +1,5 @@
 #include "gameplay/items/Bom.h"
+
 #include "core/logging/Log.h"
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"

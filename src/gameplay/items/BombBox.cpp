@@ -1,4 +1,5 @@
 #include "gameplay/items/BombBox.h"
+
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "gameplay/rules/GameServices.h"

@@ -1,4 +1,5 @@
 #include "gameplay/items/CollectBox.h"
+
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "platform/physics/Collider.h"

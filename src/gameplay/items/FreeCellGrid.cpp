@@ -1,5 +1,7 @@
 #include "gameplay/items/FreeCellGrid.h"
+
 #include <cmath>
+
 #include "core/logging/Log.h"
 #include "gameplay/rules/ToolUnit.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/math/Math.h"
 
 namespace volleyn {

@@ -1,5 +1,7 @@
 #include "gameplay/items/Pusher.h"
+
 #include <algorithm>
+
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "platform/physics/Collider.h"

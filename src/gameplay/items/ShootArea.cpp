@@ -1,4 +1,5 @@
 #include "gameplay/items/ShootArea.h"
+
 #include "platform/math/Random.h"
 
 namespace volleyn {

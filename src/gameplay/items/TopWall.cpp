@@ -1,5 +1,7 @@
 #include "gameplay/items/TopWall.h"
+
 #include <algorithm>
+
 #include "core/logging/Log.h"
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"

@@ -1,4 +1,5 @@
 #include "gameplay/level/GameCtrl.h"
+
 #include "gameplay/level/Hud.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "gameplay/rules/LogicCtrl.h"

@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelCtrl.h"
+
 #include <algorithm>
+
 #include "gameplay/box/BoxTarget.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/CheckFail.h"
@@ -96,7 +98,8 @@ int LevelCtrl::GetGameFailCount() const {
 }
 
 int LevelCtrl::GetCashBoxAmount() const {
-    return static_cast<int>(std::ranges::count_if(levelBoxList, [](const auto& box) { return box && box->IsCashBox(); }));
+    return static_cast<int>(
+        std::ranges::count_if(levelBoxList, [](const auto& box) { return box && box->IsCashBox(); }));
 }
 
 void LevelCtrl::UpdateTarget() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "gameplay/box/BoomEffect.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/box/UIEffectCtrl.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "gameplay/level/CheckFail.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "gameplay/rules/GameServices.h"

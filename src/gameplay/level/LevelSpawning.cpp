@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "gameplay/box/BoxClickArea.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/box/ShootFire.h"

@@ -161,7 +161,8 @@ void LevelCtrl::StartPushBar() {
 Routine LevelCtrl::IStartPushBar() {
     co_await Seconds{Tuning().pushBarDelayTime};
     pushBar->SetActive(true);
-    co_await Over(Tuning().pushBarTime, [this](float t) { pushBar->SetLocalPosition(mix(kPushBarTop, kPushBarBottom, t)); });
+    co_await Over(Tuning().pushBarTime,
+                  [this](float t) { pushBar->SetLocalPosition(mix(kPushBarTop, kPushBarBottom, t)); });
     co_await Seconds{kPushBarHold};
     pushBar->SetActive(false);
     ceilingObj->ForceShowWall();

@@ -1,5 +1,7 @@
 #include "gameplay/level/MoveConfig.h"
+
 #include <nlohmann/json.hpp>
+
 #include "platform/resources/Resources.h"
 
 namespace volleyn {
@@ -69,7 +71,8 @@ void MoveConfig::Load(std::string_view name) {
     read("centralK", centralK);
     read("moveK", moveK);
     read("blackHoleTime", blackHoleTime);
-    if (!values.empty()) throw FatalError(fmt::format("tuning \"{}\", key \"{}\": unknown", name, values.begin().key()));
+    if (!values.empty())
+        throw FatalError(fmt::format("tuning \"{}\", key \"{}\": unknown", name, values.begin().key()));
 }
 
 }  // namespace volleyn

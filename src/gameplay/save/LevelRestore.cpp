@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/logging/Log.h"
 #include "gameplay/level/LevelCtrl.h"
 

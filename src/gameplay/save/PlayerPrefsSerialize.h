@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/crypto/Cipher.h"
 #include "platform/base/Console.h"
 #include "platform/storage/KeyValueStore.h"

@@ -1,6 +1,8 @@
 #include "gameplay/save/SaveManager.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"

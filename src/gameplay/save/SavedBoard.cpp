@@ -1,6 +1,9 @@
 #include "gameplay/save/SavedBoard.h"
+
 #include <set>
+
 #include <fmt/core.h>
+
 #include "gameplay/save/NrbfReader.h"
 #include "gameplay/save/NrbfWriter.h"
 
@@ -35,7 +38,8 @@ constexpr MemberInfo Primitive(std::string_view name, PrimitiveType type) {
     return {name, BinaryType::Primitive, type};
 }
 
-constexpr MemberInfo kPairMembers[] = {{"key", BinaryType::String}, {"value", BinaryType::Class, {}, kBoxClass, kLibraryId}};
+constexpr MemberInfo kPairMembers[] = {{"key", BinaryType::String},
+                                       {"value", BinaryType::Class, {}, kBoxClass, kLibraryId}};
 
 constexpr std::pair<std::string_view, float BoxData::*> kPose[] = {
     {"posX", &BoxData::posX}, {"posY", &BoxData::posY}, {"posZ", &BoxData::posZ}, {"rotX", &BoxData::rotX},

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "core/util/Bytes.h"
 #include "gameplay/save/BoxData.h"
 
