@@ -38,6 +38,7 @@ std::string Arguments::Rest() {
 
 Driver::Driver(Harness& harness) : harness(harness) {
     AddEngineCommands(*this);
+    AddSdkCommands(*this);
     AddInterfaceCommands(*this);
 }
 

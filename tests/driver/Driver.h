@@ -48,6 +48,7 @@ private:
 
 // Each in a file of its own, and called by the Driver's constructor.
 void AddEngineCommands(Driver& driver);
+void AddSdkCommands(Driver& driver);
 void AddInterfaceCommands(Driver& driver);
 
 }  // namespace volleyn

@@ -40,6 +40,14 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    }
+    return upper;
+}
+
 // As a pattern, since RE2 knows the cases of all letters.
 bool EqualIgnoreCase(std::string_view a, std::string_view b) {
     RE2::Options options(RE2::Quiet);

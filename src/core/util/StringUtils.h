@@ -18,8 +18,9 @@ std::string_view Trim(std::string_view text);
 /// The pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-/// Changes the ASCII letters only.
+// These change the ASCII letters only.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 bool EqualIgnoreCase(std::string_view a, std::string_view b);
 
 /// Nothing unless the whole text, apart from white space around it, is a number that T can hold.

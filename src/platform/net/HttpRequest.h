@@ -27,6 +27,8 @@ std::string UrlEncode(std::string_view text);
 ///     if (!request.Failed()) Use(request.Text());
 class HttpRequest {
 public:
+    static constexpr int kOk = 200;
+
     explicit HttpRequest(std::string url);
     ~HttpRequest();
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Singleton.h"
 #include "sdk/SdkHooks.h"
+#include "sdk/core/GameSdkManager.h"
 
 namespace volleyn::GameSdk {
 namespace {
@@ -15,7 +16,8 @@ constexpr float kBannerSwitchDelay = 0.2f;
 /// The reward may be announced just after the advert has closed.
 constexpr float kRewardGrace = 0.25f;
 
-// The events, as the statistics server knows them.
+// The service and its events, as the statistics server knows them.
+constexpr int kMediationAdSource = 5;
 constexpr char kRequested[] = "f_ad_r";
 constexpr char kFilled[] = "f_ad_f";
 constexpr char kDisplayed[] = "f_ad_d";
@@ -159,6 +161,18 @@ std::string AdsManager::PositionOf(const std::string& id) const {
     return id == BADID ? "banner" : "10_1";
 }
 
-void AdsManager::Protocol105(const std::string&, const std::string&) {}
+// Handed over even on the main thread, which keeps the records in the order of their events.
+void AdsManager::Protocol105(const std::string& event, const std::string& id) {
+    RunOnMainThread([this, event, id] {
+        GameSdkManager::Instance().Protocol105(Protocol105Params()
+                                                   .SetAdIdFor105Protocol("10")
+                                                   .SetAdId2For105Protocol("1")
+                                                   .SetPosition(PositionOf(id))
+                                                   .SetStatisticsEvent(event)
+                                                   .SetEventResult("1")
+                                                   .SetAdSource(kMediationAdSource)
+                                                   .SetThirdPartyId(id));
+    });
+}
 
 }  // namespace volleyn::GameSdk
