@@ -1,0 +1,53 @@
+#include "scenes/ui/Kit.h"
+#include "scenes/ui/Panels.h"
+#include "screens/app/HelpPanel.h"
+#include "screens/app/UnlockPanel.h"
+#include "screens/panels/RulesPanel.h"
+
+namespace volleyn {
+namespace {
+
+using namespace Kit;
+
+void AddRule(GameObject& card, float y, Word rule) {
+    GameObject& row = Plate(card, "rule", {{0, y}, {760, 150}}, Palette::kWell, 40).Object();
+    Plate(row, "bullet", Square({-322, 0}, 28), Palette::kOrange.face);
+    Paragraph(row, "text", rule, {{36, 0}, {630, 134}}, 42).style.alignment = Alignment::MiddleLeft;
+}
+
+}  // namespace
+
+void BuildHelpPanel(GameObject& object) {
+    GameObject& card = Popup(object, Word::Welcome, {900, 1200});
+    Icon(card, "picture", "HowTo", {{0, 360}, {700, 240}});
+    Paragraph(card, "howTo", Word::HowToPlay, {{0, 110}, {760, 230}}, 44);
+
+    auto& panel = object.Add<HelpPanel>();
+    GameObject& terms = Plate(card, "terms", {{0, -140}, {790, 190}}, Palette::kWell, 40).Object();
+    Label(terms, "text", Word::Agreement, {{0, 44}, {740, 56}}, 36, Palette::kSoftInk);
+    panel.link1Btn = TextButton(terms, "link1Btn", Word::TermsOfUse, {{-190, -30}, {350, 96}}, 40, Palette::kBlue.edge);
+    panel.link2Btn =
+        TextButton(terms, "link2Btn", Word::PrivacyPolicy, {{190, -30}, {350, 96}}, 40, Palette::kBlue.edge);
+
+    panel.okBtn = PillButton(card, "okBtn", Word::LetsGo, {{0, -360}, {560, 156}});
+    panel.exitBtn = TextButton(card, "exitBtn", Word::Exit, {{0, -506}, {360, 100}});
+}
+
+void BuildUnlockPanel(GameObject& object) {
+    GameObject& card = Popup(object, Word::Unlocked, {880, 1100}, Palette::kPurple);
+    Icon(card, "picture", "Space", {{0, 210}, {720, 420}});
+    Label(card, "name", Word::SpaceMode, {{0, -70}, {740, 100}}, 72, Palette::kPurple.edge);
+    Paragraph(card, "text", Word::AboutSpace, {{0, -205}, {740, 170}}, 42);
+    object.Add<UnlockPanel>().okBtn = PillButton(card, "okBtn", Word::LiftOff, {{0, -402}, {560, 156}});
+}
+
+void BuildRulesPanel(GameObject& object) {
+    GameObject& card = Popup(object, Word::Rules, {900, 920});
+    Icon(card, "picture", "Icon/Cash", Square({0, 256}, 192));
+    AddRule(card, 70, Word::NotRealMoney);
+    AddRule(card, -104, Word::NothingPaidOut);
+    AddRule(card, -278, Word::KeptOnDevice);
+    object.Add<RulesPanel>().closeBtn = CloseButton(card);
+}
+
+}  // namespace volleyn

@@ -1,0 +1,31 @@
+#include "scenes/ui/SceneAudio.h"
+
+#include "platform/scene/GameObject.h"
+#include "screens/settings/AudioMgr.h"
+#include "screens/settings/BGMCtrl.h"
+
+namespace volleyn {
+namespace {
+
+constexpr float kMusicVolume = 0.5f;
+
+Asset<AudioClip> Tune(std::string_view name) {
+    return Resources::Load<AudioClip>(fmt::format("Music/{}", name));
+}
+
+}  // namespace
+
+void BuildSceneAudio(bool spaceMode) {
+    GameObject& object = GameObject::Create("AudioMgr");
+    auto& service = object.Add<AudioMgr>();
+    service.soundAudioSources = object.Add<AudioSource>();
+    service.audioSources = {service.soundAudioSources};
+
+    GameObject& music = object.AddChild("bgmSources");
+    service.bgmSources = music.Add<AudioSource>();
+    service.bgmSources->SetVolume(kMusicVolume);
+    music.Add<BGMCtrl>().bgmList =
+        spaceMode ? std::vector{Tune("orbit")} : std::vector{Tune("morning"), Tune("meadow"), Tune("orbit")};
+}
+
+}  // namespace volleyn
