@@ -1,0 +1,66 @@
+#include "scenes/look/StartLook.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "scenes/look/BoxFaces.h"
+#include "scenes/look/BoxModel.h"
+#include "scenes/look/Bursts.h"
+#include "scenes/look/Kit.h"
+#include "scenes/look/TableLook.h"
+
+namespace volleyn {
+namespace {
+
+constexpr int kJewelLevel = 11;
+constexpr int kOrbitingBoxes = 8;
+
+void BuildCamera(GameObject& object) {
+    object.SetLocalPosition({0, 0.2f, -16});
+    object.Add<Camera>().fieldOfView = 40;
+    DressSurroundings(object, Theme::Meadow);
+    Light& light = object.Require<Light>();
+    light.direction = {0.45f, -0.7f, 0.75f};
+    light.shadowArea.reset();
+}
+
+void AddJewel(GameObject& stage) {
+    GameObject& rays = AddPicture(stage, "Rays", Vec2(9), Rgb(0xFFFBD8, 0.6f)).Object();
+    rays.SetLocalPosition(kForward * 3.0f);
+    Loop(rays, 40, [&rays](float turn) { rays.SetLocalEuler({0, 0, -360 * turn}); });
+
+    const BoxModel model = BoxModel::Jewel(stage);
+    model.numbers->material->SetMainTexture(NumberTexture(kJewelLevel, kJewelColor));
+    GameObject& jewel = model.body.Object();
+    jewel.SetLocalScale(1.9f);
+    Loop(jewel, 6, [&jewel](float turn) {
+        jewel.SetLocalPosition(kUp * 0.1f * Wave(2 * turn));
+        jewel.SetLocalEuler({-18, 26 * Wave(turn), 6 * Wave(turn + 0.25f)});
+    });
+    AddTwinkle(stage, 1.2f).size = {0.3f, 0.7f};
+}
+
+void AddOrbitingBox(GameObject& stage, int level) {
+    const Color color = kBoxColors[level - 1];
+    const BoxModel model = BoxModel::Plain(stage);
+    model.body.material->SetMainTexture(FaceTexture(color));
+    model.numbers->material->SetMainTexture(NumberTexture(level, color));
+    GameObject& box = model.body.Object();
+    box.SetLocalScale(0.44f + 0.012f * static_cast<float>(level));
+    Loop(box, 24, [&box, start = static_cast<float>(level) / kOrbitingBoxes](float turn) {
+        const float along = start - turn, sway = 3 * start + 5 * turn;
+        box.SetLocalPosition({2.25f * Wave(along), 1.85f * Wave(along + 0.25f), 1.5f * Wave(along + 0.25f)});
+        box.SetLocalEuler({-16 + 12 * Wave(sway + 0.3f), 28 * Wave(sway), 14 * Wave(sway + 0.6f)});
+    });
+}
+
+}  // namespace
+
+void BuildStartBackground() {
+    GameObject::Create("Main Camera", BuildCamera);
+    GameObject::Create("Boxes", [](GameObject& stage) {
+        AddJewel(stage);
+        for (int level = 1; level <= kOrbitingBoxes; ++level) AddOrbitingBox(stage, level);
+    });
+}
+
+}  // namespace volleyn
