@@ -26,7 +26,8 @@ Bitmap PaintFace(Color color) {
         for (int x = 0; x < kFaceSize; ++x) {
             const Vec2 at = glm::abs((Vec2(x, y) + 0.5f) * (2.0f / kFaceSize) - 1.0f);
             const float outwards = glm::length(glm::max(at - 0.55f, 0.0f)) + 0.55f;
-            const float light = 0.1f * Clamp01(1 - glm::dot(at, at)) + 0.16f * Clamp01(1 - std::abs(outwards - 0.86f) * 9);
+            const float light =
+                0.1f * Clamp01(1 - glm::dot(at, at)) + 0.16f * Clamp01(1 - std::abs(outwards - 0.86f) * 9);
             face.SetPixel({x, y}, mix(color, kWhite, light));
         }
     }

@@ -16,7 +16,7 @@ inline constexpr std::array kBoxColors{Rgb(0xFF5D5D), Rgb(0xFF9F1C), Rgb(0xF5CB1
                                        Rgb(0x3D7BFF), Rgb(0x9B5DE5), Rgb(0xF15BB5), Rgb(0xA9714B), Rgb(0x44546A)};
 /// What stands for a jewel's colour.
 inline constexpr Color kJewelColor = Rgb(0x8A4BE0);
-inline constexpr int kHighestLevel = 120;
+inline constexpr int kLabelledLevels = 120;
 
 /// Two to the power of the level, in at most four characters: "2", "8192", "16K", "1M".
 std::string BoxLabel(int level);

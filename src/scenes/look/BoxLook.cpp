@@ -9,7 +9,7 @@
 #include "scenes/look/BoxFaces.h"
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -23,7 +23,7 @@ void FillTextures(NormalResCtrl& looks) {
     looks.boxColorList.assign(kBoxColors.begin(), kBoxColors.end());
     for (const Color color : kBoxColors) looks.colorTextureList.push_back(FaceTexture(color));
     looks.matTextureList = {looks.colorTextureList.front()};
-    for (int level = 1; level <= kHighestLevel; ++level) {
+    for (int level = 1; level <= kLabelledLevels; ++level) {
         if (LogicCtrl::IsColorBox(level)) {
             looks.colorNumTextureList.push_back(NumberTexture(level, kJewelColor));
         } else {
@@ -44,8 +44,9 @@ GameObject& AddEntrance(BoxObj& box) {
     constexpr float kDuration = 0.25f;
     GameObject& holder = box.Object().AddChild("appearAni");
     box.appearAni = holder.Add<Animator>().AddState(
-        "Appear", {.duration = kDuration,
-                   .pose = [&holder](float time) { holder.SetLocalScale(mix(0.4f, 1.0f, Ease::OutBack(time / kDuration, 2.4f))); }});
+        "Appear", {.duration = kDuration, .pose = [&holder](float time) {
+                       holder.SetLocalScale(mix(0.4f, 1.0f, Ease::OutBack(time / kDuration, 2.4f)));
+                   }});
     box.appearAni->SetEnabled(false);
     return holder;
 }
@@ -56,7 +57,7 @@ void Dress(BoxObj& box, const BoxModel& model, float halfSize) {
     if (model.numbers) box.numMeshList = {model.numbers};
 
     auto& trail = box.Object().AddChild("trailObj").Add<TrailRenderer>();
-    trail.material = Picture("Trail");
+    trail.material = PictureMaterial("Trail");
     trail.widthScale = 1.9f * halfSize;
     trail.taper = 0.15f;
     trail.SetEnabled(false);
@@ -71,7 +72,8 @@ void FillLooks(NormalResCtrl& looks) {
     looks.powerColorList = {Rgb(0x35C759), Rgb(0xF5CB1B), Rgb(0xFF9A12), Rgb(0xFF4545)};
     looks.powerColorList2 = looks.powerColorList;
     for (int combo = 1; combo <= kComboSteps; ++combo) {
-        looks.boomEffectList.push_back(BlastTemplate("boomEffect", [=](GameObject& burst) { BuildMergeBurst(burst, combo); }));
+        looks.boomEffectList.push_back(
+            BlastTemplate("boomEffect", [=](GameObject& burst) { BuildMergeBurst(burst, combo); }));
     }
     looks.selfBoomEffect = BlastTemplate("selfBoomEffect", BuildCrumble);
     looks.speedEffectObj = GameObject::CreateTemplate("speedEffectObj", BuildSpeedSparks);

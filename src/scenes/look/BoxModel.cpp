@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Texture.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -30,7 +30,8 @@ Geometry Faceted(const Geometry& smooth) {
         cut.vertices.push_back(smooth.vertices[index]);
     }
     for (auto corner = cut.vertices.begin(); corner != cut.vertices.end(); corner += 3) {
-        const Vec3 across = glm::cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
+        const Vec3 across =
+            glm::cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
         corner[0].normal = corner[1].normal = corner[2].normal = glm::normalize(across);
     }
     return cut;
@@ -43,7 +44,8 @@ Asset<Mesh> UprightMesh(std::string_view name, Vec3 upright, const std::function
 
 MeshRenderer& AddCube(GameObject& parent, Asset<Mesh> mesh, Asset<Material> material, float halfSize) {
     MeshRenderer& body = AddModel(parent, "model", std::move(mesh), std::move(material));
-    body.shadowMesh = Mesh::Shared(fmt::format("box shadow {}", halfSize), [&] { return Shapes::Box(Vec3(halfSize * 0.96f)); });
+    body.shadowMesh =
+        Mesh::Shared(fmt::format("box shadow {}", halfSize), [&] { return Shapes::Box(Vec3(halfSize * 0.96f)); });
     return body;
 }
 
@@ -54,7 +56,8 @@ MeshRenderer& AddPillow(GameObject& parent, Vec3 upright, Asset<Texture> face) {
 
 MeshRenderer& AddNumbers(MeshRenderer& body, float halfSize, Vec3 upright) {
     const auto mesh = UprightMesh(fmt::format("numbers {}", halfSize), upright, [=] {
-        return Shapes::SixFaces(Shapes::Quad(Vec2(kNumberSpan)).Moved(-kForward * (1 + 2 * kPrintLift))).Scaled(Vec3(halfSize));
+        return Shapes::SixFaces(Shapes::Quad(Vec2(kNumberSpan)).Moved(-kForward * (1 + 2 * kPrintLift)))
+            .Scaled(Vec3(halfSize));
     });
     return AddModel(body.Object(), "numbers", mesh, Material::Create("Box/Number"));
 }
@@ -70,8 +73,8 @@ BoxModel BoxModel::Plain(GameObject& parent, Vec3 upright) {
 }
 
 BoxModel BoxModel::Jewel(GameObject& parent, Vec3 upright) {
-    const auto mesh =
-        Mesh::Shared("jewel", [] { return Faceted(Shapes::RoundedBox(Vec3(kJewelHalfSize), 0.36f * kJewelHalfSize, 1)); });
+    const auto mesh = Mesh::Shared(
+        "jewel", [] { return Faceted(Shapes::RoundedBox(Vec3(kJewelHalfSize), 0.36f * kJewelHalfSize, 1)); });
     MeshRenderer& body = AddCube(parent, mesh, Material::Create("Box/Jewel"), kJewelHalfSize);
     return {body, &AddNumbers(body, kJewelHalfSize, upright)};
 }

@@ -2,7 +2,7 @@
 
 #include "gameplay/box/BoomEffect.h"
 #include "scenes/look/BoxFaces.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -53,8 +53,9 @@ std::vector<Color> BrightColors() {
 }
 
 ParticleSystem& AddFlash(GameObject& parent, float size, Color color) {
-    return AddParticles(parent, "Glow",
-                        {.burst = 1, .lifetime = {0.25f}, .size = {size}, .startColor = color, .sizeOverLife = Curve::Linear(0.6f, 1)});
+    return AddParticles(
+        parent, "Glow",
+        {.burst = 1, .lifetime = {0.25f}, .size = {size}, .startColor = color, .sizeOverLife = Curve::Linear(0.6f, 1)});
 }
 
 ParticleSystem& AddShockwave(GameObject& parent, float size, Color color) {

@@ -1,7 +1,7 @@
 #include "scenes/look/ItemLook.h"
 
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -18,18 +18,22 @@ constexpr float kHeadHalfHeight = 1.05f;
 /// Held at the origin, with its head towards -x.
 Geometry Mallet() {
     const Geometry cap = Shapes::Cylinder(0.8f, 0.2f, 0.14f).Painted(kGold);
-    const Geometry head = Shapes::Cylinder(0.7f, 0.8f, 0.1f).Painted(kToyRed) + cap.Moved(kUp * (kHeadHalfHeight - 0.2f)) +
-                          cap.Moved(-kUp * (kHeadHalfHeight - 0.2f)) + Shapes::Cylinder(0.73f, 0.1f, 0.04f);
-    const Geometry handle = Shapes::Cylinder(0.16f, kHandleLength / 2, 0.05f, 12).Painted(kWood).Moved(kUp * kHandleLength / 2.0f) +
-                            Shapes::Cylinder(0.23f, 0.6f, 0.12f, 12).Painted(Rgb(0x3D7BFF)).Moved(kUp * 0.45f) +
-                            Shapes::Sphere(0.3f, 12).Painted(kGold).Moved(-kUp * 0.2f);
+    const Geometry head = Shapes::Cylinder(0.7f, 0.8f, 0.1f).Painted(kToyRed) +
+                          cap.Moved(kUp * (kHeadHalfHeight - 0.2f)) + cap.Moved(-kUp * (kHeadHalfHeight - 0.2f)) +
+                          Shapes::Cylinder(0.73f, 0.1f, 0.04f);
+    const Geometry handle =
+        Shapes::Cylinder(0.16f, kHandleLength / 2, 0.05f, 12).Painted(kWood).Moved(kUp * kHandleLength / 2.0f) +
+        Shapes::Cylinder(0.23f, 0.6f, 0.12f, 12).Painted(Rgb(0x3D7BFF)).Moved(kUp * 0.45f) +
+        Shapes::Sphere(0.3f, 12).Painted(kGold).Moved(-kUp * 0.2f);
     return head.Moved(-kRight * kHandleLength) + handle.Turned(kAlongX);
 }
 
 Geometry Bomb() {
-    const Geometry fuse = Shapes::Sweep(Shapes::Arc({}, 0.04f, 0, 360, 6), Shapes::Arc({0.25f, 0.6f}, 0.25f, 90, 180, 4));
+    const Geometry fuse =
+        Shapes::Sweep(Shapes::Arc({}, 0.04f, 0, 360, 6), Shapes::Arc({0.25f, 0.6f}, 0.25f, 90, 180, 4));
     return Shapes::Sphere(0.5f).Painted(kCharcoal) + Shapes::Cylinder(0.505f, 0.07f, 0.02f).Painted(kToyRed) +
-           Shapes::Cylinder(0.17f, 0.1f, 0.04f, 12).Moved(kUp * 0.52f).Painted(kGold) + fuse.Turned(kZUp).Painted(Rgb(0xC89A62));
+           Shapes::Cylinder(0.17f, 0.1f, 0.04f, 12).Moved(kUp * 0.52f).Painted(kGold) +
+           fuse.Turned(kEffectAngles).Painted(Rgb(0xC89A62));
 }
 
 /// A row of blocks in two colours that fills a box.
@@ -47,7 +51,9 @@ Geometry Striped(Vec3 halfSize, Color even, Color odd) {
 /// The object grows into view whenever it is switched on.
 void PopIn(GameObject& object, Vec3 from) {
     constexpr float kDuration = 0.25f;
-    const auto pose = [&object, from](float time) { object.SetLocalScale(mix(from, Vec3(1), Ease::OutBack(time / kDuration))); };
+    const auto pose = [&object, from](float time) {
+        object.SetLocalScale(mix(from, Vec3(1), Ease::OutBack(time / kDuration)));
+    };
     object.Add<Animator>().AddState("PopIn", {.duration = kDuration, .pose = pose});
 }
 
@@ -83,7 +89,9 @@ void DressHammer(GameObject& hammer) {
         mallet.SetLocalScale(1 - Ease::In(Ease::Phase(time, 0.5f, 0.85f)));
         mallet.SetLocalEuler({0, 0, kRaised * 0.7f * Ease::Out(Ease::Phase(time, 0.08f, 0.7f))});
     };
-    hammer.Add<Animator>().AddState("H_Chuizi1", {.duration = 1, .pose = swing}).AddState("H_Chuizi2", {.duration = 0.85f, .pose = rebound});
+    hammer.Add<Animator>()
+        .AddState("H_Chuizi1", {.duration = 1, .pose = swing})
+        .AddState("H_Chuizi2", {.duration = 0.85f, .pose = rebound});
 }
 
 void DressBlackHole(GameObject& hole) {
@@ -111,7 +119,9 @@ void DressBlackHole(GameObject& hole) {
     constexpr float kDuration = 0.6f;
     const auto open = [&well](float time) { well.SetLocalScale(Ease::OutBack(time / kDuration)); };
     const auto close = [=](float time) { open(kDuration - time); };
-    hole.Add<Animator>().AddState("HoleOpen", {.duration = kDuration, .pose = open}).AddState("HoleDisapeared", {.duration = kDuration, .pose = close});
+    hole.Add<Animator>()
+        .AddState("HoleOpen", {.duration = kDuration, .pose = open})
+        .AddState("HoleDisapeared", {.duration = kDuration, .pose = close});
 }
 
 void DressBomb(GameObject& model) {
@@ -139,13 +149,16 @@ void DressBombBlast(GameObject& blast) {
 }
 
 void DressPushRod(GameObject& rod, Vec3 halfSize) {
-    PopIn(AddProp(rod, "pushRod", [=] {
-              constexpr float kReach = 6;
-              const Geometry piston = Shapes::Cylinder(0.15f, kReach, 0.02f, 12).Painted(kSteel).Moved(kUp * kReach) +
-                                      Shapes::Cylinder(0.26f, 0.3f, 0.08f, 12).Painted(kToyRed).Moved(kUp * (halfSize.z + 0.25f));
-              return Striped(halfSize, kGold, kCharcoal) + piston.Turned(kAlongZ).Moved(kRight * halfSize.x * 0.45f) +
-                     piston.Turned(kAlongZ).Moved(-kRight * halfSize.x * 0.45f);
-          }),
+    PopIn(AddProp(rod, "pushRod",
+                  [=] {
+                      constexpr float kReach = 6;
+                      const Geometry piston =
+                          Shapes::Cylinder(0.15f, kReach, 0.02f, 12).Painted(kSteel).Moved(kUp * kReach) +
+                          Shapes::Cylinder(0.26f, 0.3f, 0.08f, 12).Painted(kToyRed).Moved(kUp * (halfSize.z + 0.25f));
+                      return Striped(halfSize, kGold, kCharcoal) +
+                             piston.Turned(kAlongZ).Moved(kRight * halfSize.x * 0.45f) +
+                             piston.Turned(kAlongZ).Moved(-kRight * halfSize.x * 0.45f);
+                  }),
           {0.2f, 1, 1});
 }
 
@@ -172,7 +185,8 @@ void DressSpeedZone(GameObject& zone, Vec2 halfSize) {
     pad.SetPosition(Flat(zone.Position()) + kUp * 0.02f);
     PopIn(pad, Vec3(0));
     const std::vector<Vec2> outline = Shapes::RoundedOutline(halfSize, 0.25f, 4);
-    const Geometry plate = Plate(outline).Painted(Rgb(0x1E9BFF, 0.55f)) + Shapes::Sweep({{0.03f, 0}, {-0.04f, 0}}, outline).Painted(kNeon);
+    const Geometry plate = Polygon(outline).Painted(Rgb(0x1E9BFF, 0.55f)) +
+                           Shapes::Sweep({{0.03f, 0}, {-0.04f, 0}}, outline).Painted(kNeon);
     const auto paint = Material::Create("Unlit");
     paint->renderQueue = RenderQueue::kTransparent - 1;
     AddModel(pad, "plate", Mesh::Create(plate), paint);

@@ -4,7 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -94,7 +94,8 @@ std::vector<Vec2> Outline() {
 Geometry Cloth(const Finish& finish) {
     constexpr float kCut = 0.35f;  // Draws the near corners in under the rail.
     const float near = kTop.min.y - 0.05f, side = kTop.max.x + 0.05f;
-    const float rows[] = {near, near + kCut, kLaunchLineZ, kLaunchLineZ + 0.01f, -0.5f, 2, 4.5f, 6.4f, kTop.max.y + 0.05f};
+    const float rows[] = {near, near + kCut, kLaunchLineZ, kLaunchLineZ + 0.01f, -0.5f,
+                          2,    4.5f,        6.4f,         kTop.max.y + 0.05f};
     const float columns[] = {-1, -0.65f, 0, 0.65f, 1};
     Geometry cloth;
     for (const float z : rows) {
@@ -102,7 +103,8 @@ Geometry Cloth(const Finish& finish) {
             const Vec2 at{column * (z == near ? side - kCut : side), z};
             const Vec2 out = (at - kTop.Center()) / kTop.Size() * 2.0f;
             const Color light = Lerp(finish.middle, finish.border, glm::dot(out, out) * 0.7f);
-            cloth.vertices.push_back({{at.x, 0, z}, kUp, at / finish.repeat, z > kLaunchLineZ ? light : light * finish.lane});
+            cloth.vertices.push_back(
+                {{at.x, 0, z}, kUp, at / finish.repeat, z > kLaunchLineZ ? light : light * finish.lane});
         }
     }
     cloth.JoinGrid(std::size(columns), std::size(rows));
@@ -118,14 +120,15 @@ Geometry Band(const std::vector<Vec2>& path, Vec2 inner, Vec2 outer, Color inner
 
 Geometry Markings(const Finish& finish) {
     constexpr int kDashesEachSide = 5;
-    const Geometry dash = Plate(Shapes::RoundedOutline({0.18f, 0.045f}, 0.044f, 3)).Painted(finish.markings);
+    const Geometry dash = Polygon(Shapes::RoundedOutline({0.18f, 0.045f}, 0.044f, 3)).Painted(finish.markings);
     Geometry markings;
     for (int i = -kDashesEachSide; i <= kDashesEachSide; ++i) {
         markings += dash.Moved({0.58f * static_cast<float>(i), kPaintLift, kLaunchLineZ});
     }
     const Color faint = WithAlpha(finish.markings, 0.16f);
     for (const auto& [radius, width] : {std::pair{1.65f, 0.1f}, {1.42f, 0.035f}}) {
-        markings += Band(Shapes::Arc({0, 2.3f}, radius, 0, 360, 56), {0, kPaintLift}, {width, kPaintLift}, faint, faint);
+        markings +=
+            Band(Shapes::Arc({0, 2.3f}, radius, 0, 360, 56), {0, kPaintLift}, {width, kPaintLift}, faint, faint);
     }
     return markings;
 }
@@ -145,7 +148,7 @@ Geometry Rails() {
     profile.push_back({0, -0.02f});
     Geometry rails = Shapes::Sweep(profile, Outline());
     for (auto& vertex : rails.vertices) vertex.uv.x /= kGrainLength;
-    Geometry underside = Plate(Outline()).Turned({0, 0, 180}).Moved(-kUp * kThickness);
+    Geometry underside = Polygon(Outline()).Turned({0, 0, 180}).Moved(-kUp * kThickness);
     for (auto& vertex : underside.vertices) vertex.uv = Vec2(vertex.position.z, vertex.position.x) / kGrainLength;
     return rails + underside;
 }
@@ -154,7 +157,8 @@ Geometry NeonTube() {
     const Vec2 center{kRailWidth / 2, kRailHeight};
     const Color glow = WithAlpha(kNeon, 0.6f), none = WithAlpha(kNeon, 0), core = mix(kNeon, kWhite, 0.7f);
     const auto across = [&](float offset) { return center + Vec2(offset, 0.01f); };
-    return Band(Outline(), across(-0.3f), across(-0.04f), none, glow) + Band(Outline(), across(0.04f), across(0.3f), glow, none) +
+    return Band(Outline(), across(-0.3f), across(-0.04f), none, glow) +
+           Band(Outline(), across(0.04f), across(0.3f), glow, none) +
            Band(Outline(), across(-0.04f), across(0.04f), core, core);
 }
 
@@ -210,7 +214,8 @@ void DressDesk(GameObject& desk, Theme theme) {
     AddModel(table, "top", Mesh::Create(Cloth(finish)), cloth);
 
     const bool isSpace = theme == Theme::Space;
-    const auto railFinish = isSpace ? Material::Create("Lit", {}, Rgb(0x39409A)) : Material::Create("Lit", Repeating("Table/Wood"));
+    const auto railFinish =
+        isSpace ? Material::Create("Lit", {}, Rgb(0x39409A)) : Material::Create("Lit", Repeating("Table/Wood"));
     MeshRenderer& rails = AddModel(table, "rails", Mesh::Create(Rails()), railFinish);
     rails.shadowMesh = Mesh::Create(Shapes::Sweep({{kRailWidth, kRailHeight}, {0, kRailHeight}, {0, 0}}, Outline()));
 

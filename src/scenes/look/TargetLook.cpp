@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Kit.h"
+#include "scenes/look/Pieces.h"
 
 namespace volleyn {
 namespace {
@@ -48,7 +48,9 @@ BoxTarget& AddTargetBox(GameObject& display) {
     const BoxModel plain = BoxModel::Plain(sway), jewel = BoxModel::Jewel(sway);
     plain.body.shadowMesh = jewel.body.shadowMesh = nullptr;
     jewel.body.Object().SetLocalScale(BoxModel::kPlainHalfSize / BoxModel::kJewelHalfSize);
-    Loop(sway, 5, [&sway](float turn) { sway.SetLocalEuler({-26 + 4 * Wave(2 * turn), 0, 0}), sway.Rotate(AngleAxis(14 * Wave(turn), kForward)); });
+    Loop(sway, 5, [&sway](float turn) {
+        sway.SetLocalEuler({-26 + 4 * Wave(2 * turn), 0, 0}), sway.Rotate(AngleAxis(14 * Wave(turn), kForward));
+    });
 
     auto& target = object.Add<BoxTarget>();
     target.normalObj = plain.body.Object();
@@ -92,9 +94,12 @@ Animator& AddLock(GameObject& badge) {
     };
     const auto rattle = [=](float time) { pose(0, 0, -8 + 12 * Wave(5 * time) * (1 - Ease::Phase(time, 0, 0.6f)), 1); };
     const auto open = [=](float time) {
-        pose(Ease::Phase(time, 0.1f, 0.5f), Ease::Phase(time, 0.8f, 1.4f), -8, 1 + 0.7f * Ease::OutBack(Ease::Phase(time, 0, 0.3f)));
+        pose(Ease::Phase(time, 0.1f, 0.5f), Ease::Phase(time, 0.8f, 1.4f), -8,
+             1 + 0.7f * Ease::OutBack(Ease::Phase(time, 0, 0.3f)));
     };
-    const auto recover = [=](float time) { pose(1 - Ease::Phase(time, 1.6f, 2), 0, -8, Ease::OutBack(Ease::Phase(time, 1.2f, 1.6f))); };
+    const auto recover = [=](float time) {
+        pose(1 - Ease::Phase(time, 1.6f, 2), 0, -8, Ease::OutBack(Ease::Phase(time, 1.2f, 1.6f)));
+    };
     return lock.Add<Animator>()
         .AddState("M_Lock_Nor", {.duration = 4, .loop = true, .pose = rattle})
         .AddState("M_Lock_Open", {.duration = 1.4f, .pose = open})
@@ -104,8 +109,13 @@ Animator& AddLock(GameObject& badge) {
 /// Around the winning box, at its scale.
 void BuildGlory(GameObject& glory) {
     AddParticles(glory, "Rays",
-                 {.burst = 1, .lifetime = {4}, .size = {7}, .spin = {50}, .startColor = kGold,
-                  .sizeOverLife = {{0, 0.2f}, {0.06f, 1}}, .alphaOverLife = {{0, 1}}});
+                 {.burst = 1,
+                  .lifetime = {4},
+                  .size = {7},
+                  .spin = {50},
+                  .startColor = kGold,
+                  .sizeOverLife = {{0, 0.2f}, {0.06f, 1}},
+                  .alphaOverLife = {{0, 1}}});
     AddStars(glory, 14, 11).shape = ParticleStyle::Shape::Sphere;
     AddTwinkle(glory, 1.1f).rate = 22;
     glory.SetActive(false);
@@ -124,7 +134,8 @@ void BuildFireworks(GameObject& sky) {
                                    {{-0.7f, -1.1f}, 0.75f, Rgb(0x6BE675)}};
     for (const auto& [place, delay, color] : kRockets) {
         GameObject& rocket = AddPlace(sky, "rocket", Vec3(place, 0), 1);
-        for (ParticleSystem* part : {&AddFlash(rocket, 2), &AddStreaks(rocket, 22, 7.5f, color), &AddStars(rocket, 8, 4.5f)}) {
+        for (ParticleSystem* part :
+             {&AddFlash(rocket, 2), &AddStreaks(rocket, 22, 7.5f, color), &AddStars(rocket, 8, 4.5f)}) {
             part->delay = delay;
         }
     }

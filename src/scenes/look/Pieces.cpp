@@ -1,6 +1,4 @@
-#include "scenes/look/Kit.h"
-
-#include <glm/trigonometric.hpp>
+#include "scenes/look/Pieces.h"
 
 #include "platform/render/Texture.h"
 
@@ -10,7 +8,7 @@ Asset<Material> Plastic() {
     return Resources::Generated<Material>("plastic", [] { return Material::Create("Lit"); });
 }
 
-Asset<Material> Picture(std::string_view name, Color color) {
+Asset<Material> PictureMaterial(std::string_view name, Color color) {
     return Material::Create("Unlit", Resources::Load<Texture>(fmt::format("Effects/{}", name)), color);
 }
 
@@ -26,34 +24,25 @@ GameObject& AddProp(GameObject& parent, std::string name, const std::function<Ge
 
 MeshRenderer& AddPicture(GameObject& parent, std::string_view name, Vec2 size, Color color) {
     const auto quad = Mesh::Shared("quad", [] { return Shapes::Quad(); });
-    MeshRenderer& picture = AddModel(parent, std::string(name), quad, Picture(name, color));
+    MeshRenderer& picture = AddModel(parent, std::string(name), quad, PictureMaterial(name, color));
     picture.Object().SetLocalScale(Vec3(size, 1));
     return picture;
 }
 
 ParticleSystem& AddParticles(GameObject& parent, std::string name, ParticleStyle style) {
     auto& particles = parent.AddChild(name).Add<ParticleSystem>(std::move(style));
-    particles.material = particles.mesh ? Plastic() : Picture(name);
+    particles.material = particles.mesh ? Plastic() : PictureMaterial(name);
     return particles;
 }
 
 GameObject& AddUpright(GameObject& parent, float height) {
     GameObject& upright = parent.AddChild("upright");
     upright.SetLocalPosition(kUp * height);
-    upright.SetLocalEuler(kZUp);
+    upright.SetLocalEuler(kEffectAngles);
     return upright;
 }
 
-void Loop(GameObject& object, float period, std::function<void(float)> pose) {
-    object.Add<Animator>().AddState(
-        "Loop", {.duration = period, .loop = true, .pose = [=](float time) { pose(time / period); }});
-}
-
-float Wave(float turn) {
-    return std::sin(glm::radians(360 * turn));
-}
-
-Geometry Plate(const std::vector<Vec2>& outline) {
+Geometry Polygon(const std::vector<Vec2>& outline) {
     Geometry plate;
     for (const Vec2 point : outline) plate.vertices.push_back({{point.x, 0, point.y}, kUp});
     for (std::uint32_t i = 2; i < outline.size(); ++i) plate.indices.insert(plate.indices.end(), {0, i, i - 1});
