@@ -2,7 +2,7 @@
 
 #include "gameplay/box/ShootFire.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Texture.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "gameplay/box/BoomEffect.h"
 #include "scenes/look/BoxFaces.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/look/ItemLook.h"
 
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 namespace {

@@ -5,7 +5,7 @@
 #include "scenes/look/BoxFaces.h"
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 #include "scenes/look/TableLook.h"
 
 namespace volleyn {

@@ -4,7 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 namespace {

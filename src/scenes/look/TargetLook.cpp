@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 namespace volleyn {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/look/Pieces.h"
+#include "scenes/look/Modelling.h"
 
 #include "platform/render/Texture.h"
 
