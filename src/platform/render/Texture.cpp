@@ -134,6 +134,13 @@ void Texture::Paste(const Bitmap& source, IVec2 at) {
     staleRows = staleRows.x == staleRows.y ? rows : IVec2(std::min(staleRows.x, rows.x), std::max(staleRows.y, rows.y));
 }
 
+void Texture::Discard() {
+    paint = nullptr;
+    readable = true;
+    Resize({1, 1}, PixelFormat::Alpha8, false);
+    readable = false;
+}
+
 Bitmap Texture::ReadBack() const {
     if (!pixels.Bytes().empty()) return pixels;
     if (paint) return paint();

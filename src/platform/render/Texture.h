@@ -49,6 +49,8 @@ public:
     void Apply(bool keepReadable = true);
     /// Changes a part of the texture, and needs no Apply: only the rows that it covers go to the GPU again.
     void Paste(const Bitmap& source, IVec2 at);
+    /// Frees the pixels now, whoever else holds the texture: it becomes one clear pixel that is not readable.
+    void Discard();
 
     /// The pixels of any texture, if need be drawn into a render target and read from there.
     Bitmap ReadBack() const;

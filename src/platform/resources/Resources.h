@@ -41,6 +41,13 @@ void SetOverlay(std::filesystem::path folder);
 std::optional<std::filesystem::path> Locate(std::string_view path, std::span<const std::string_view> extensions);
 [[noreturn]] void ThrowMissing(std::string_view path);
 
+/// Reads the file anew and keeps nothing. Null when there is no such resource.
+template <class T>
+Asset<T> Read(std::string_view path) {
+    const auto file = Locate(path, T::kExtensions);
+    return file ? T::FromFile(*file) : nullptr;
+}
+
 template <class T>
 inline Static<std::map<std::string, Asset<T>, std::less<>>> cache;
 
@@ -48,8 +55,7 @@ inline Static<std::map<std::string, Asset<T>, std::less<>>> cache;
 template <class T>
 Asset<T> Find(std::string_view path) {
     if (const auto known = cache<T>->find(path); known != cache<T>->end()) return known->second;
-    const auto file = Locate(path, T::kExtensions);
-    Asset<T> asset = file ? T::FromFile(*file) : nullptr;
+    Asset<T> asset = Read<T>(path);
     if (asset) cache<T>->emplace(path, asset);
     return asset;
 }

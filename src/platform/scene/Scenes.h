@@ -17,6 +17,8 @@ using SceneList = std::vector<SceneEntry>;
 
 /// Replaces the current scene at the end of the frame. Throws when there is no scene of that name.
 void LoadScene(std::string_view name);
+/// Throws as LoadScene would, for a load that is to come later.
+void RequireScene(std::string_view name);
 
 const std::string& ActiveSceneName();
 

@@ -76,10 +76,10 @@ void World::NotifyFocus(bool hasFocus) {
     });
 }
 
-void World::RequestScene(std::string_view name) {
+const SceneEntry& World::SceneNamed(std::string_view name) const {
     const auto scene = std::ranges::find(scenes, name, &SceneEntry::name);
     if (scene == scenes.end()) throw std::invalid_argument(fmt::format("there is no scene named \"{}\"", name));
-    requestedScene = *scene;
+    return *scene;
 }
 
 void World::LoadRequestedScene() {
@@ -159,6 +159,10 @@ void World::FreeTheDead() {
 
 void LoadScene(std::string_view name) {
     TheWorld().RequestScene(name);
+}
+
+void RequireScene(std::string_view name) {
+    TheWorld().SceneNamed(name);
 }
 
 const std::string& ActiveSceneName() {

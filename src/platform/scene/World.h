@@ -24,7 +24,8 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots; }
 
     void AddScene(SceneEntry scene) { scenes.push_back(std::move(scene)); }
-    void RequestScene(std::string_view name);
+    const SceneEntry& SceneNamed(std::string_view name) const;
+    void RequestScene(std::string_view name) { requestedScene = SceneNamed(name); }
     const std::string& SceneName() const { return sceneName; }
 
     // The steps of a frame, in order.

@@ -31,6 +31,9 @@ public:
     static Font* For(char32_t character);
     static Font& Main();
 
+    static constexpr std::string_view kExtensions[] = {".ttf", ".otf", ".ttc"};
+    static std::shared_ptr<Font> FromFile(const std::filesystem::path& file) { return std::make_shared<Font>(file); }
+
     explicit Font(const std::filesystem::path& file);
     ~Font();
 

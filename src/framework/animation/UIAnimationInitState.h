@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/animation/KeyFrameFile.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace volleyn {
+
+/// The pose that the key-frame animations of an object start from. The first of them adds it.
+class UIAnimationInitState : public Component {
+public:
+    /// With layoutDirty, the base scale, rotation and alpha stay as they were first read.
+    void Init(const KeyFrameCenter& rotateAbout, const KeyFrameCenter& scaleAbout, bool layoutDirty);
+    /// Whether the base position must be read again: it has been marked so, or the rectangle has changed its size.
+    bool IsDirty() const;
+
+    Vec2 position{};
+    Vec2 scale{1};
+    float angle = 0;
+    float alpha = 1;
+    // From the pivot, in the object's own units.
+    Vec2 rotateCenter{};
+    Vec2 scaleCenter{};
+
+    bool animating = false;
+    bool isClickAnimation = false;
+    bool dirty = false;
+
+private:
+    Vec2 size{};
+};
+
+}  // namespace volleyn

@@ -1,0 +1,14 @@
+#include "framework/widgets/SpriteGroup.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace volleyn {
+
+void SpriteGroup::SetState(int value) {
+    if (std::exchange(state, value) == value) return;
+    const bool hasSprite = state >= 0 && state < std::ssize(m_Sprites);
+    if (auto* image = Object().Get<Image>()) image->sprite = hasSprite ? m_Sprites[state] : nullptr;
+}
+
+}  // namespace volleyn
