@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "sdk/core/Json.h"
@@ -49,7 +49,7 @@ public:
     /// The encoded payload; empty when it cannot be encrypted.
     std::string JsonToData(const Record& record) const;
     /// Throws when there are more records than the settings allow.
-    std::string JsonToData(std::span<const Record> records) const;
+    std::string JsonToData(const std::vector<Record>& records) const;
     std::string EncryptData(const std::string& payload) const;
     /// One try, past the queue. After a network or HTTP error it pauses before it calls back.
     Routine DoPostData(std::string payload, PostCallback callback);

@@ -38,7 +38,7 @@ std::string GameSdkManagerBase::JsonToData(const Record& record) const {
     return EncryptData("[" + Compact(record) + "]");
 }
 
-std::string GameSdkManagerBase::JsonToData(std::span<const Record> records) const {
+std::string GameSdkManagerBase::JsonToData(const std::vector<Record>& records) const {
     if (std::ssize(records) > settings.mMultipleDataLimit) {
         throw std::length_error(
             fmt::format("Too much data: count={}, the limit is {}", records.size(), settings.mMultipleDataLimit));
