@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-// A spawned node repeats its sibling's lists and children, so a short file could describe a tree of any size.
+// A spawned node repeats its sibling's texts, lists and children, so a short file could describe a tree of any size.
 constexpr int kMaxDepth = 32;
 constexpr int kMaxEntries = 100'000;
 /// Beyond this a float no longer counts whole frames.
@@ -97,14 +97,14 @@ public:
     KeyFrameNode Node(const Keys& keys, int depth) {
         if (depth > kMaxDepth) Refuse("it is nested too deeply");
         return {
-            .animationName = keys.Text("anim_name"),
-            .name = keys.Text("name"),
+            .animationName = Counted(keys.Text("anim_name")),
+            .name = Counted(keys.Text("name")),
             .fps = keys.Number("fps").value_or(0),
             .startDelay = keys.Number("start_delay").value_or(0),
             .endTime = static_cast<int>(std::clamp(keys.Time("end_time"), 0.0f, kLatestEnd)),
             .restoreOnEnd = keys.Flag("restore_on_end"),
             .randomTime = keys.Number("random_time").value_or(0),
-            .nextAnim = keys.Text("next_anim"),
+            .nextAnim = Counted(keys.Text("next_anim")),
             .rotateCenter = {keys.Number("rotate_px"), keys.Number("rotate_py")},
             .scaleCenter = {keys.Number("scale_px"), keys.Number("scale_py")},
             .translateFrame = Channel(keys, "translate", "translate", 3),
@@ -133,7 +133,8 @@ private:
         return children;
     }
 
-    std::span<const json> Counted(std::span<const json> list) {
+    template <class List>
+    List Counted(List list) {
         if ((entries += list.size()) > kMaxEntries) Refuse("it describes too much");
         return list;
     }

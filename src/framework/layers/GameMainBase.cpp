@@ -36,8 +36,8 @@ void GameMainBase::Awake() {
     DateTimeManager::Instance().GetUtcSeconds();  // Starts the fetch of the network's time.
     InitLayers();
     AsyncTaskScheduler::NotifyApplicationIsLaunching();
-    AudioManager::Instance().SetBackgroundMusicMute(GameData::Instance().GetBool(KeyDef::GD_SETTINGS_BGM_MUTE));
-    AudioManager::Instance().SetSoundMute(GameData::Instance().GetBool(KeyDef::GD_SETTINGS_SOUND_MUTE));
+    AudioManager::Instance().SetBackgroundMusicMute(Gd().GetBool(KeyDef::GD_SETTINGS_BGM_MUTE));
+    AudioManager::Instance().SetSoundMute(Gd().GetBool(KeyDef::GD_SETTINGS_SOUND_MUTE));
     PreloadResources();
 }
 

@@ -9,6 +9,7 @@
 namespace volleyn {
 
 void LayerMain::Awake() {
+    SceneUtil::RemoveEditorOnlyObjects(*this);
     SceneUtil::AttachNguiButtonsInViewTree(*this, [self = Ref(this)](GameObject& button) {
         if (self) self->OnClickChecked(button);
     });

@@ -26,6 +26,7 @@ public:
     /// The home of the framework's components. A scene that has none gets an empty one.
     static GameObject& MainObject();
     static void SetLayerSortingOrder(LayerMain& layer, int order);
+    static GameData& Gd() { return LayerMain::Gd(); }
     /// Gives up being the instance.
     void Destroy();
 
@@ -107,7 +108,7 @@ private:
     bool IsAnimating() const { return static_cast<bool>(transition.layer); }
     void Defer(DeferredPush push);
     void Enter(LayerMain& layer, bool animate, Layers replaced);
-    void Play(void (LayerManager::*onEnd)());
+    void Play(LayerMain& layer, void (LayerManager::*onEnd)());
     void OnEnterAnimationEnd();
     void OnExitAnimationEnd();
     void RunNextTransition();

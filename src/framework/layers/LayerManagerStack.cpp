@@ -73,7 +73,7 @@ void LayerManager::Enter(LayerMain& layer, bool animate, Layers replaced) {
         layer.OnShow();
         SetBannerHeightInLocal(mBannerHeight);
     });
-    Play(&LayerManager::OnEnterAnimationEnd);
+    Play(layer, &LayerManager::OnEnterAnimationEnd);
 }
 
 Ref<LayerMain> LayerManager::PopLayer(bool animEnable) {
@@ -90,18 +90,18 @@ Ref<LayerMain> LayerManager::PopLayer(bool animEnable) {
         leaving->Object().SetAsLastSibling();
         leaving->OnExitAnimationStart();
     });
-    Play(&LayerManager::OnExitAnimationEnd);
+    Play(*leaving, &LayerManager::OnExitAnimationEnd);
     return leaving;
 }
 
-void LayerManager::Play(void (LayerManager::*onEnd)()) {
-    if (!IsAnimating()) return;  // A hook has closed the layer.
+void LayerManager::Play(LayerMain& layer, void (LayerManager::*onEnd)()) {
+    if (transition.layer != layer) return;  // A hook has closed the layer.
     const auto finish = [self = Ref(this), onEnd] {
         self->OrAbandon([&] { std::invoke(onEnd, *self); });
         self->RunNextTransition();
     };
     const auto animation = transition.animation;
-    if (animation) OrAbandon([&] { animation->Prepare(transition.layer->Object()); });
+    if (animation) OrAbandon([&] { animation->Prepare(layer.Object()); });
     if (!animation || !animation->IsTargetEnabled()) return finish();
     animation->endListener = [finish](UIAnimation&) { finish(); };
     UIAnimationManager::StartAnimation(animation);
@@ -118,6 +118,7 @@ void LayerManager::OnEnterAnimationEnd() {
     }
     SettleSortingOrders();
     entered->OnEnterAnimationEnd();
+    if (transition.layer != entered) return;
     for (const Ref<LayerMain>& replaced : std::exchange(transition, {}).replaced) {
         if (replaced) TakeOffStack(*replaced);
     }

@@ -61,14 +61,15 @@ void BuildGeneralDialog(GameObject& object) {
     dialog.m_ButtonNegativeBg = DialogArt(GeneralDialog::BUTTON_NEGATIVE);
     dialog.m_ButtonPositiveBg = DialogArt(GeneralDialog::BUTTON_POSITIVE);
     object.AddChild("veil").Rect().Stretch().Object().Add<Image>().color = kVeil;
+    object.AddChild("mask").Rect().Stretch();  // So that the masks of AddMask lie behind the card.
 
     GameObject& card = AddPicture(object, "card", 0);
     object.Add<TextHolder>().text = AddTitle(card);
-    auto& content = AddNode(card, "content", 60, {700, 280}).Add<Text>();
+    auto& content = AddNode(card, "content", 66, {700, 270}).Add<Text>();
     content.style = {.fontSize = 56, .minFontSize = 28};
     content.color = kInk;
 
-    GameObject& buttons = AddNode(card, "buttons", -180, {700, 150});
+    GameObject& buttons = AddNode(card, "buttons", -168, {700, 150});
     buttons.Add<ButtonRow>();
     for (const std::string_view name : {GeneralDialog::BUTTON_NEGATIVE, GeneralDialog::BUTTON_POSITIVE}) {
         AddPicture(buttons, name, 0).tag = TagDef::TAG_NGUI_BUTTON;

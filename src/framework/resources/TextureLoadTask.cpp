@@ -23,7 +23,7 @@ Routine TextureLoadTask::OnWWWDone(HttpRequest& loader, std::string error) {
     Asset<Texture> texture = Texture::FromBytes(loader.Data(), mCompress || mReadableIfNoCompress);
     if (!texture) co_return;
 
-    // The loaded texture is freed here and now, unless the item keeps it.
+    // Moved, so that the loaded pixels are freed as soon as the item has textures of its own.
     loading = std::make_shared<TextureItem>(mKey, std::move(texture), mCompress, mForceOpaque, false);
     co_await Until([this] { return !loading->Compressing(); });
     ReportAlongChain<TextureLoadTask>([item = std::exchange(loading, nullptr)](auto& task, bool isDuplicatedTask) {

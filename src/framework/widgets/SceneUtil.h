@@ -115,6 +115,8 @@ void ApplyTextHeight(Text& text, RectTransform* rect = nullptr);
 void ResetTransformOnAttachToCanvas(Target target, bool fillParent);
 void SetLayerInViewTree(Target root, int layer);
 void RemovePostfixCloneOfName(Target target);
+/// A hook that every layer calls as it wakes. Our builders make no such objects.
+inline void RemoveEditorOnlyObjects(Target /*root*/) {}
 // Both destroy at once.
 void DestroyChildren(Target target);
 void DestroyChildrenByTag(Target target, std::string_view tag);
