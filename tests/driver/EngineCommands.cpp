@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "support/Profile.h"
 
 namespace volleyn {
 namespace {
@@ -45,6 +46,22 @@ void Message(Harness& harness, Arguments& arguments) {
     harness.RunFrames();
 }
 
+void Measure(Harness& harness, Arguments& arguments, Answer& answer) {
+    const int frames = arguments.Int();
+    const bool draws = !arguments.AtEnd();
+    if (draws && arguments.Word() != "draw") throw std::invalid_argument("expected profile N or profile N draw");
+
+    int drawCalls = 0;
+    const Profile profile = Profile::Of(frames, [&] {
+        harness.RunFrames();
+        if (draws) drawCalls = std::max(drawCalls, harness.Draw());
+    });
+    answer["medianUs"] = profile.medianMicroseconds;
+    answer["p99Us"] = profile.p99Microseconds;
+    answer["drawCalls"] = drawCalls;
+    answer["allocations"] = profile.medianAllocations;
+}
+
 }  // namespace
 
 void AddEngineCommands(Driver& driver) {
@@ -60,6 +77,8 @@ void AddEngineCommands(Driver& driver) {
     driver.Add("focus", [&](Arguments& in, Answer&) { SetFocus(harness, in.Word()); });
     driver.Add("events", [&](Arguments&, Answer& answer) { Events(harness, answer); });
     driver.Add("message", [&](Arguments& in, Answer&) { Message(harness, in); });
+    driver.Add("shot", [&](Arguments& in, Answer&) { harness.SaveScreenshot(in.Rest()); });
+    driver.Add("profile", [&](Arguments& in, Answer& answer) { Measure(harness, in, answer); });
     driver.Add("get", Get);
     driver.Add("set", Set);
 }

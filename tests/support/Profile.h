@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace volleyn {
+
+/// The calls of operator new that this thread has made so far.
+std::int64_t AllocationCount();
+
+struct Profile {
+    /// Measures that many calls of `frame`.
+    static Profile Of(int frames, const std::function<void()>& frame);
+
+    double medianMicroseconds = 0;
+    double p99Microseconds = 0;
+    std::int64_t medianAllocations = 0;
+};
+
+}  // namespace volleyn
