@@ -39,6 +39,7 @@ std::string Arguments::Rest() {
 Driver::Driver(Harness& harness) : harness(harness) {
     AddEngineCommands(*this);
     AddSdkCommands(*this);
+    AddGameCommands(*this);
     AddInterfaceCommands(*this);
 }
 

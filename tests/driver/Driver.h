@@ -49,6 +49,7 @@ private:
 // Each in a file of its own, and called by the Driver's constructor.
 void AddEngineCommands(Driver& driver);
 void AddSdkCommands(Driver& driver);
+void AddGameCommands(Driver& driver);
 void AddInterfaceCommands(Driver& driver);
 
 }  // namespace volleyn

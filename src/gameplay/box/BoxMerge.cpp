@@ -120,11 +120,12 @@ Routine BoxObj::IRotation(Vec3 directV, Vec3 initSpeed) {
     const MoveConfig& tuning = Tuning();
     rigidbody->velocity = initSpeed * kInheritedSpeed;
 
+    const Vec3 axis = inverse(Object().LocalRotation()) * -directV;
     bool isReleased = false;
     for (float elapsed = 0;;) {
         const float progress = elapsed / tuning.rotationT;
         const float angle = std::min(kFullTurn, tuning.rotationCurves(progress) * kFullTurn);
-        PoseModel(-directV, angle, tuning.scaleCurves(progress));
+        PoseModel(axis, angle, tuning.scaleCurves(progress));
         co_await NextFrame{};
 
         elapsed += kFrameTime;
