@@ -1,6 +1,8 @@
 #include "scenes/GameScenes.h"
 
+#include "gameplay/level/GameCtrl.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/table/PlayScene.h"
 #include "scenes/ui/StartScreen.h"
 #include "screens/app/GameMain.h"
 #include "screens/app/LoginPanel.h"
@@ -19,8 +21,8 @@ void BuildLoginScene() {
 SceneList GameScenes() {
     return {
         {std::string(kLoginScene), BuildLoginScene},
-        {"MyScene", [] {}},
-        {"SpaceScene", [] {}},
+        {std::string(kNormalScene), [] { BuildPlayScene(GameMode::Normal); }},
+        {std::string(kSpaceScene), [] { BuildPlayScene(GameMode::Space); }},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "game/Play.h"
+
 #include <algorithm>
+
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/rules/LogicCtrl.h"
 #include "platform/render/Camera.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "gameplay/level/GameCtrl.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "support/Harness.h"

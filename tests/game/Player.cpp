@@ -1,8 +1,10 @@
 #include "game/Player.h"
+
 #include <limits>
+
 #include "game/Play.h"
-#include "support/Screenful.h"
 #include "scenes/table/Table.h"
+#include "support/Screenful.h"
 
 namespace volleyn {
 namespace {

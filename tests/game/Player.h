@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "platform/math/Random.h"
 #include "support/Harness.h"
 

@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "core/util/StringUtils.h"
 #include "game/GameTest.h"
 #include "gameplay/box/NormalResCtrl.h"
@@ -17,7 +18,9 @@ using Prefs = PlayerPrefsSerialize<SavedBoard>;
 class BoardSave : public GameTest {
 protected:
     static std::size_t StoredCount() { return Prefs::Load(kKey).value().boxes.size(); }
-    static void StoreFixture(const char* name) { Store().SetString(kKey, std::string(StringUtils::Trim(ReadFixture(name)))); }
+    static void StoreFixture(const char* name) {
+        Store().SetString(kKey, std::string(StringUtils::Trim(ReadFixture(name))));
+    }
 };
 
 TEST_F(BoardSave, AStoredBoardComesBackHeldStillAndThenLive) {
@@ -51,8 +54,12 @@ TEST_F(BoardSave, AnEmptyBoardStaysEmptyAndAnUnreadableOneGivesAPreset) {
 
 TEST_F(BoardSave, UnusableRecordsAreDroppedAndTheOthersKept) {
     SavedBoard board;
-    for (BoxData box : {BoxData{.level = 0}, {.level = 121}, {.posX = NAN, .level = 2}, {.posZ = 3e38f, .level = 2},
-                        {.rotY = INFINITY, .level = 2}, {.posY = 1, .posZ = 3, .level = 5}}) {
+    for (BoxData box : {BoxData{.level = 0},
+                        {.level = 121},
+                        {.posX = NAN, .level = 2},
+                        {.posZ = 3e38f, .level = 2},
+                        {.rotY = INFINITY, .level = 2},
+                        {.posY = 1, .posZ = 3, .level = 5}}) {
         box.id = Rng().Guid();
         board.boxes.push_back(std::make_shared<BoxData>(box));
     }
@@ -129,7 +136,8 @@ TEST_F(BoardSave, EveryPresetRestsAsItIsLaidOut) {
         RunSeconds(1);
         ASSERT_THAT(Boxes(), SizeIs(preset->ChildCount())) << preset->name;
         for (int i = 0; i < preset->ChildCount(); ++i) {
-            EXPECT_LT(length(Flat(Boxes()[i]->Object().Position() - preset->Child(i).Position())), 0.05f) << preset->name;
+            EXPECT_LT(length(Flat(Boxes()[i]->Object().Position() - preset->Child(i).Position())), 0.05f)
+                << preset->name;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "game/GameTest.h"
 #include "gameplay/items/BombBox.h"
 #include "gameplay/items/FreeCellGrid.h"
@@ -47,7 +48,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ItemsInEachMode, Values(kNormalScene, kSpaceScene), [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, ItemsInEachMode, Values(kNormalScene, kSpaceScene),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_P(ItemsInEachMode, TheRainbowBallReplacesTheWaitingBoxAndMergesWithAnything) {
     PlaceBox(5, {0, 0.55f, 2});

@@ -26,7 +26,8 @@ protected:
 TEST_F(Launching, TheBoxFliesAgainstTheDragWithinTheCone) {
     const std::pair<Vec2, float> cases[] = {{{0, -1}, 90}, {{1, -1}, 135}, {{-1, -1}, 45},
                                             {{1, 0}, 160}, {{-1, 2}, 20},  {{0, 1}, 90}};
-    for (const auto& [drag, degrees] : cases) EXPECT_NEAR(DegreesFromRight(VelocityAfter(drag)), degrees, 0.5f) << drag.x << drag.y;
+    for (const auto& [drag, degrees] : cases)
+        EXPECT_NEAR(DegreesFromRight(VelocityAfter(drag)), degrees, 0.5f) << drag.x << drag.y;
 }
 
 TEST_F(Launching, TheSpeedGrowsWithTheDragUpToTwoUnits) {

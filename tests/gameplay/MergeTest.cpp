@@ -30,7 +30,8 @@ TEST_F(Merging, LikeBoxesBecomeOneOfTheNextLevel) {
     EXPECT_EQ(Boxes()[0]->numMeshList.at(0)->material->MainTexture(), Looks().normalNumTextureList[3]);
     EXPECT_EQ(Rules().curExp, 1);
     EXPECT_EQ(TextOf("curScoreText"), std::to_string(Rules().degreeDataList[3].score));
-    EXPECT_THAT(host->RequestsFor("vibrator"), ElementsAre(Field(&ScriptedHost::Request::arguments, HostArguments{100})));
+    EXPECT_THAT(host->RequestsFor("vibrator"),
+                ElementsAre(Field(&ScriptedHost::Request::arguments, HostArguments{100})));
 
     RunSeconds(0.6f);
     EXPECT_EQ(Boxes()[0]->GetCurState(), BoxState::normal);
@@ -41,7 +42,7 @@ TEST_F(Merging, LikeBoxesBecomeOneOfTheNextLevel) {
 TEST_F(Merging, OnlyLikeBoxesOrOneWildBoxMerge) {
     Rules().gameLevel = 8;
     const std::tuple<int, int, std::vector<int>> cases[] = {
-        {3, 4, {3, 4}},       {kWildLevel, 7, {8}}, {7, kWildLevel, {8}}, {kWildLevel, kWildLevel, {kWildLevel, kWildLevel}},
+        {3, 4, {3, 4}}, {kWildLevel, 7, {8}}, {7, kWildLevel, {8}}, {kWildLevel, kWildLevel, {kWildLevel, kWildLevel}},
         {10, 10, {11}}, {11, 11, {12}}};
     for (const auto& [moving, resting, result] : cases) {
         ClearTable();

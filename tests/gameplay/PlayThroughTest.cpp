@@ -20,7 +20,8 @@ protected:
     bool Play(const std::function<bool()>& until, float seconds) {
         const auto watch = [&] {
             if (!GameCtrl::sInstance) return false;
-            TheLevel().ForEachBox([](const BoxObj& box) { ASSERT_TRUE(IsOnTable(box)) << "at frame " << Time().Frame(); });
+            TheLevel().ForEachBox(
+                [](const BoxObj& box) { ASSERT_TRUE(IsOnTable(box)) << "at frame " << Time().Frame(); });
             return HasFailure() || until();
         };
         return player.PlayUntil(watch, seconds);

@@ -1,6 +1,7 @@
 #include <climits>
 #include <numeric>
 #include <set>
+
 #include "gameplay/rules/DataMgr.h"
 #include "gameplay/rules/GameServices.h"
 #include "gameplay/rules/LogicCtrl.h"
@@ -41,8 +42,9 @@ protected:
 TEST_F(RulesTest, ProgressStartsAtItsDefaultsAndOutlivesARestart) {
     const auto progress = [] {
         const LogicCtrl& rules = Rules();
-        return std::vector{rules.gameLevel,      rules.curExp,        rules.curStepCount,          rules.curScore,
-                           rules.GetBestScore(), rules.GetGameGold(), rules.GetFreeAdStepAmount(), rules.GetItemUseAmount(2)};
+        return std::vector{
+            rules.gameLevel,      rules.curExp,        rules.curStepCount,          rules.curScore,
+            rules.GetBestScore(), rules.GetGameGold(), rules.GetFreeAdStepAmount(), rules.GetItemUseAmount(2)};
     };
     EXPECT_THAT(progress(), ElementsAre(1, 0, 100, 0, 0, 0, 50, 3));
 
@@ -80,7 +82,8 @@ TEST_F(RulesTest, CountersStopAtTheirEnds) {
 TEST_F(RulesTest, DealtLevelsAndSizesFollowTheGameLevel) {
     for (const auto& [gameLevel, lowest] : {std::pair{1, 1}, {4, 1}, {5, 1}, {6, 2}, {10, 6}}) {
         Rules().gameLevel = gameLevel;
-        EXPECT_THAT(Outcomes([] { return Rules().CreateNewBoxLevel(); }), ElementsAre(lowest, lowest + 1, lowest + 2, lowest + 3));
+        EXPECT_THAT(Outcomes([] { return Rules().CreateNewBoxLevel(); }),
+                    ElementsAre(lowest, lowest + 1, lowest + 2, lowest + 3));
     }
     for (const auto& [level, size] : {std::pair{1, 1}, {6, 1}, {7, 2}, {15, 10}, {20, 10}}) {
         EXPECT_EQ(Rules().GetSizeLevel(level), size);
@@ -154,7 +157,8 @@ TEST_F(RulesTest, ABrokenTableStopsTheStartAndSaysWhere) {
         Restart();
         EXPECT_THAT(LogicCtrl::Init, ThrowsMessage<FatalError>(AllOf(HasSubstr("Tessavo_level"), HasSubstr(message))));
     }
-    EXPECT_THAT([] { DataMgr::LoadTableJsonData("Absent"); }, ThrowsMessage<FatalError>(HasSubstr("\"Absent\": missing")));
+    EXPECT_THAT([] { DataMgr::LoadTableJsonData("Absent"); },
+                ThrowsMessage<FatalError>(HasSubstr("\"Absent\": missing")));
 }
 
 TEST_F(RulesTest, DrawsKeepToTheirWeightsAndRanges) {

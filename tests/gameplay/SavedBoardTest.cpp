@@ -1,8 +1,9 @@
-#include "gameplay/save/SavedBoard.h"
 #include <gmock/gmock.h>
+
 #include "core/crypto/Cipher.h"
 #include "core/util/StringUtils.h"
 #include "gameplay/save/NrbfWriter.h"
+#include "gameplay/save/SavedBoard.h"
 #include "platform/math/Random.h"
 #include "support/Fixtures.h"
 
@@ -28,8 +29,9 @@ auto IsBox(int number, int level, Vec3 at) {
 TEST(SavedBoard, ReadsAnotherSerializersBoardsWhateverLibrariesTheyName) {
     const Bytes renamed = Replaced(Replaced(Fixture(), "Volleyn", "Another"), "Version=4.0", "Version=2.0");
     for (const Bytes& bytes : {Fixture(), renamed}) {
-        EXPECT_THAT(SavedBoard::Deserialize(bytes).boxes,
-                    ElementsAre(IsBox(1, 1, {-2, 0.5f, 6}), IsBox(2, 3, {0.25f, 0.5f, 4.5f}), IsBox(3, 11, {2, 4.5f, 2})));
+        EXPECT_THAT(
+            SavedBoard::Deserialize(bytes).boxes,
+            ElementsAre(IsBox(1, 1, {-2, 0.5f, 6}), IsBox(2, 3, {0.25f, 0.5f, 4.5f}), IsBox(3, 11, {2, 4.5f, 2})));
     }
     EXPECT_THAT(SavedBoard::Deserialize(Fixture("board-empty.b64")).boxes, IsEmpty());
 }
@@ -46,12 +48,12 @@ TEST(SavedBoard, RefusesWhatIsNotABoard) {
         {"Dictionary", "SortedList"},
         {"\7BoxData", "\7Process"},
         {"posX", "posQ"},
-        {"000000000002", "000000000001"},                // A key twice.
-        {"\x09\x0d\0\0\0"sv, "\x09\x63\0\0\0"sv},        // A reference to nothing.
-        {"\x09\x0d\0\0\0"sv, "\x09\x01\0\0\0"sv},        // A record that is the dictionary itself.
-        {"\x03\0\0\0\x03\xd1"sv, "\xff\xff\xff\x7f\x03\xd1"sv},  // Two thousand million pairs.
+        {"000000000002", "000000000001"},                          // A key twice.
+        {"\x09\x0d\0\0\0"sv, "\x09\x63\0\0\0"sv},                  // A reference to nothing.
+        {"\x09\x0d\0\0\0"sv, "\x09\x01\0\0\0"sv},                  // A record that is the dictionary itself.
+        {"\x03\0\0\0\x03\xd1"sv, "\xff\xff\xff\x7f\x03\xd1"sv},    // Two thousand million pairs.
         {"\x04\0\0\0\7Version"sv, "\xff\xff\xff\xff\7Version"sv},  // Fewer than no members.
-        {"\7Version", "\xff\xff\xff\xff\x0fVersion"},    // An endless string.
+        {"\7Version", "\xff\xff\xff\xff\x0fVersion"},              // An endless string.
     };
     for (const auto& [from, to] : changes) {
         EXPECT_THROW(SavedBoard::Deserialize(Replaced(Fixture(), from, to)), Nrbf::FormatError) << PrintToString(to);
@@ -72,7 +74,8 @@ TEST(SavedBoard, SurvivesEveryTruncationAndRandomDamage) {
     for (int round = 0; round < 20'000; ++round) {
         Bytes damaged = whole;
         for (int hits = random.Int(1, 4); hits > 0; --hits) {
-            damaged[random.Below(static_cast<int>(whole.size()))] = static_cast<char>(random.Below(round % 2 ? 256 : 16));
+            damaged[random.Below(static_cast<int>(whole.size()))] =
+                static_cast<char>(random.Below(round % 2 ? 256 : 16));
         }
         try {
             EXPECT_THAT(SavedBoard::Deserialize(damaged).boxes, SizeIs(Le(3u)));

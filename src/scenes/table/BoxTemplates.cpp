@@ -1,4 +1,5 @@
 #include "scenes/table/BoxTemplates.h"
+
 #include "gameplay/box/BoxObj.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/items/BombBox.h"

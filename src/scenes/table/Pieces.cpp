@@ -123,7 +123,7 @@ void BuildPieces(LevelCtrl& level, GameMode mode) {
     level.bottomColider = level.bottomWall;
 
     level.startCheck = AddPlace(object, "startCheck", kUp * 2.5f);
-    for (float x = -2.25f; Ref<GameObject>& place : level.startPosArray) {
+    for (float x = -2.25f; Ref<GameObject> & place : level.startPosArray) {
         place = AddPlace(object, "startPosArray", kRight * std::exchange(x, x + 1.5f));
     }
 }

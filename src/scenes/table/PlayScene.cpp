@@ -1,4 +1,5 @@
 #include "scenes/table/PlayScene.h"
+
 #include "gameplay/box/BoxClickArea.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/box/ShootFire.h"
@@ -17,8 +18,8 @@
 #include "scenes/table/BoxTemplates.h"
 #include "scenes/table/LevelParts.h"
 #include "scenes/table/Presets.h"
-#include "scenes/ui/LevelIcons.h"
 #include "scenes/ui/PlayInterface.h"
+#include "scenes/ui/SpriteSheets.h"
 #include "screens/app/CameraAdapt.h"
 
 namespace volleyn {

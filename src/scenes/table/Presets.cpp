@@ -1,5 +1,7 @@
 #include "scenes/table/Presets.h"
+
 #include <array>
+
 #include "gameplay/box/BoxObj.h"
 #include "scenes/table/Table.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/scene/GameObject.h"
 
 namespace volleyn {
