@@ -14,10 +14,7 @@ LayoutSizes AskedBy(const GameObject& object, int axis) {
     LayoutSizes most;
     for (const auto& component : object.Components()) {
         auto* measurable = component->IsEnabled() ? dynamic_cast<Measurable*>(component.get()) : nullptr;
-        if (!measurable) continue;
-        const LayoutSizes sizes = measurable->SizesAlong(axis);
-        most = {std::max(most.minimum, sizes.minimum), std::max(most.preferred, sizes.preferred),
-                std::max(most.flexible, sizes.flexible)};
+        if (measurable) most = Max(most, measurable->SizesAlong(axis));
     }
     return most;
 }

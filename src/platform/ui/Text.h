@@ -46,6 +46,8 @@ public:
     Shadow shadow;
 
 protected:
+    /// Has the text laid out anew although it is the same.
+    void SetVerticesDirty() { layoutBounds.reset(); }
     /// Called whenever the text has been laid out anew.
     virtual void OnPopulateMesh(const TextLayout&) {}
 
