@@ -1,12 +1,12 @@
 #include "scenes/ui/DisplayBox.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Shapes.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "scenes/look/BoxFaces.h"
+#include "scenes/look/BoxModel.h"
 #include "scenes/ui/Motion.h"
 #include "screens/skins/SkinPanel.h"
 
@@ -21,6 +21,7 @@ constexpr float kFieldOfView = 22;
 /// Drawn larger than it is shown, which smooths its edges.
 constexpr float kOversampling = 2;
 
+constexpr int kShownLevel = 1;
 constexpr float kTurnTime = 8;
 constexpr float kFirstAngle = 25;
 constexpr float kBobsInTurn = 3;
@@ -59,10 +60,12 @@ void AddDisplayBox(SkinPanel& shop, GameObject& window) {
     picture.raycastTarget = false;
 
     GameObject& box = studio.AddChild("displayBox");
-    const auto mesh = Mesh::Create(Shapes::RoundedBox(Vec3(0.9f), 0.2f));
-    box.Add<MeshRenderer>(mesh, Material::Create("Lit", {}, Rgb(0xFF5D5D)));
-    shop.skinMat = Material::Create("Unlit");
-    shop.skinObjList = {box.AddChild("skin").Add<MeshRenderer>(mesh, shop.skinMat).Object()};
+    const BoxModel model = BoxModel::Plain(box);
+    model.body.material->SetMainTexture(FaceTexture(kBoxColors[kShownLevel - 1]));
+    model.numbers->material->SetMainTexture(NumberTexture(kShownLevel, kBoxColors[kShownLevel - 1]));
+    // Its own, so that the table changes its clothes only when the shop closes.
+    shop.skinMat = model.skin->Require<MeshRenderer>().material = Material::Create("Box/Skin");
+    shop.skinObjList = {model.skin};
     shop.displayAni = AddTurning(box);
 }
 
