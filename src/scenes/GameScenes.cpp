@@ -2,6 +2,7 @@
 
 #include "gameplay/level/GameCtrl.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/look/StartLook.h"
 #include "scenes/table/PlayScene.h"
 #include "scenes/ui/StartScreen.h"
 #include "screens/app/GameMain.h"
@@ -13,6 +14,7 @@ namespace {
 void BuildLoginScene() {
     // First, so that the start-up chain has run before anything else wakes.
     GameObject::Create("GameMain").Add<GameMain>();
+    BuildStartBackground();
     BuildStartScreen();
 }
 

@@ -15,6 +15,6 @@ vec4 Shade() {
     float blur = (fwidth(uv.x) + fwidth(uv.y)) * 3.6;
     float ink = clamp((here.a - kInkEdge) / blur + 0.5, 0.0, 1.0);
     float cover = clamp((nearest.a - kOutlineEdge) / min(blur, 2.0 * kOutlineEdge) + 0.5, 0.0, 1.0);
-    float daylight = min(0.93 + 0.12 * dot(worldNormal, towardsSun), 1.0);
+    float daylight = clamp(0.84 + 0.22 * dot(worldNormal, towardsSun), 0.8, 1.0);
     return vec4(mix(nearest.rgb / max(nearest.a, 0.01), vec3(daylight), ink), 1) * cover;
 }

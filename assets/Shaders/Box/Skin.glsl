@@ -4,6 +4,6 @@
 #pragma _ZWrite 0
 
 vec4 Shade() {
-    float daylight = min(0.84 + 0.2 * dot(worldNormal, towardsSun), 1.0);
+    float daylight = min(0.78 + 0.28 * dot(worldNormal, towardsSun), 1.0);
     return texture(_MainTex, uv) * vec4(vec3(daylight), 1);
 }

@@ -22,19 +22,28 @@ Geometry Pillow(float halfSize) {
     return box;
 }
 
-/// Every triangle is shaded flat.
-Geometry Faceted(const Geometry& smooth) {
-    Geometry cut;
-    for (const std::uint32_t index : smooth.indices) {
-        cut.indices.push_back(static_cast<std::uint32_t>(cut.vertices.size()));
-        cut.vertices.push_back(smooth.vertices[index]);
+/// Adds a triangle that is shaded flat.
+void AddFacet(Geometry& gem, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    for (const Vec3 corner : {a, b, c}) {
+        gem.indices.push_back(static_cast<std::uint32_t>(gem.vertices.size()));
+        gem.vertices.push_back({corner, normal});
     }
-    for (auto corner = cut.vertices.begin(); corner != cut.vertices.end(); corner += 3) {
-        const Vec3 across =
-            glm::cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
-        corner[0].normal = corner[1].normal = corner[2].normal = glm::normalize(across);
-    }
-    return cut;
+}
+
+/// A brilliant's cut on every face: an eight-sided table in a crown of triangles.
+Geometry Gem() {
+    constexpr Vec3 kCentre{0, 0, -1}, kTableLeft{-0.36f, 0.68f, -1}, kTableRight{0.36f, 0.68f, -1};
+    constexpr Vec3 kTableNext{0.68f, 0.36f, -1}, kEdge{0, 0.92f, -0.92f}, kCorner{0.85f, 0.85f, -0.85f};
+    Geometry quarter;
+    AddFacet(quarter, kCentre, kTableLeft, kTableRight);
+    AddFacet(quarter, kCentre, kTableRight, kTableNext);
+    AddFacet(quarter, kTableLeft, kEdge, kTableRight);
+    AddFacet(quarter, kTableRight, kEdge, kCorner);
+    AddFacet(quarter, kTableLeft, kCorner * Vec3(-1, 1, 1), kEdge);
+    AddFacet(quarter, kTableRight, kCorner, kTableNext);
+    const Geometry half = quarter + quarter.Turned({0, 0, 90});
+    return Shapes::SixFaces(half + half.Turned({0, 0, 180})).Scaled(Vec3(BoxModel::kJewelHalfSize));
 }
 
 Asset<Mesh> UprightMesh(std::string_view name, Vec3 upright, const std::function<Geometry()>& make) {
@@ -73,9 +82,7 @@ BoxModel BoxModel::Plain(GameObject& parent, Vec3 upright) {
 }
 
 BoxModel BoxModel::Jewel(GameObject& parent, Vec3 upright) {
-    const auto mesh = Mesh::Shared(
-        "jewel", [] { return Faceted(Shapes::RoundedBox(Vec3(kJewelHalfSize), 0.36f * kJewelHalfSize, 1)); });
-    MeshRenderer& body = AddCube(parent, mesh, Material::Create("Box/Jewel"), kJewelHalfSize);
+    MeshRenderer& body = AddCube(parent, Mesh::Shared("jewel", Gem), Material::Create("Box/Jewel"), kJewelHalfSize);
     return {body, &AddNumbers(body, kJewelHalfSize, upright)};
 }
 

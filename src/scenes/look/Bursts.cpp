@@ -21,10 +21,10 @@ ParticleSystem& AddShards(GameObject& parent, int count, float speed) {
                         {.burst = count,
                          .shape = Shape::Circle,
                          .radius = {0.15f, 0.3f},
-                         .lift = {20, 65},
+                         .lift = {15, 55},
                          .lifetime = {0.5f, 0.8f},
                          .speed = {0.6f * speed, speed},
-                         .size = {0.08f, 0.17f},
+                         .size = {0.11f, 0.21f},
                          .angle = {0, 360},
                          .spin = {300, 700},
                          .gravity = {0, -6, 0},
@@ -153,14 +153,14 @@ ParticleSystem& AddTwinkle(GameObject& parent, float halfSize) {
 
 void BuildMergeBurst(GameObject& burst, int combo) {
     const float strength = 1 + 0.16f * static_cast<float>(combo - 1);
-    AddShockwave(burst, 1.7f * strength);
-    AddShards(burst, 8 + 2 * combo, 3.4f * strength);
+    AddShockwave(burst, 1.8f * strength);
+    AddShards(burst, 8 + 2 * combo, 4.2f * strength);
     AddStreaks(burst, 8 + 2 * combo, 6 * strength);
     BoomEffect& effect = ColorSoFar(burst);
     AddFlash(burst, 1.4f * strength);
-    if (combo >= 2) AddStars(burst, 2 * combo, 4 * strength);
+    if (combo >= 2) AddStars(burst, 2 * combo, 4.6f * strength);
     if (combo >= 3) AddShockwave(burst, 2.1f * strength, kGold).delay = 0.08f;
-    if (combo >= 4) AddConfetti(burst, 8 * combo, 7);
+    if (combo >= 4) AddConfetti(burst, 8 * combo, 9).lift = {15, 60};
     ScaleAll(effect);
 }
 

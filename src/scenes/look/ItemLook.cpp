@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kToyRed = Rgb(0xFF4D4D);
 constexpr Color kWood = Rgb(0xE0A060);
-constexpr Color kCharcoal = Rgb(0x343A52);
+constexpr Color kCharcoal = Rgb(0x3C4360);
 constexpr Vec3 kAlongX{0, 0, 90};
 constexpr Vec3 kAlongZ{90, 0, 0};
 
@@ -57,9 +57,9 @@ void PopIn(GameObject& object, Vec3 from) {
     object.Add<Animator>().AddState("PopIn", {.duration = kDuration, .pose = pose});
 }
 
-void AddVortex(GameObject& well, float size, float height, float period) {
+void AddVortex(GameObject& well, float size, Vec3 position, float period) {
     GameObject& disc = AddPicture(well, "Vortex", Vec2(size)).Object();
-    disc.SetLocalPosition(kForward * height);
+    disc.SetLocalPosition(position);
     Loop(disc, period, [&disc](float turn) { disc.SetLocalEuler({0, 0, 360 * turn}); });
 }
 
@@ -96,9 +96,9 @@ void DressHammer(GameObject& hammer) {
 
 void DressBlackHole(GameObject& hole) {
     GameObject& well = AddUpright(hole, 0.03f);
-    AddVortex(well, 6.6f, 0, 2.4f);
-    // The boxes soon cover the one on the table.
-    AddVortex(well, 3, 2.1f, 0.9f);
+    AddVortex(well, 6.6f, {}, 2.4f);
+    // The boxes soon cover the one on the table, so another floats above them on the same line of sight.
+    AddVortex(well, 2.8f, {0, 1.25f, 2}, 0.9f);
     AddParticles(well, "Streak",
                  {.loop = true,
                   .rate = 45,
@@ -126,7 +126,7 @@ void DressBlackHole(GameObject& hole) {
 
 void DressBomb(GameObject& model) {
     GameObject& bomb = AddProp(model, "bomb", Bomb);
-    bomb.SetLocalEuler({35, 0, -20});
+    bomb.SetLocalEuler({70, 35, 0});
     Loop(bomb, 0.4f, [&bomb](float turn) { bomb.SetLocalScale(1.03f + 0.05f * Wave(turn)); });
     ParticleSystem& spark = AddTwinkle(bomb, 0.4f);
     spark.Object().SetLocalPosition({0.28f, 0.86f, 0});
@@ -185,17 +185,17 @@ void DressSpeedZone(GameObject& zone, Vec2 halfSize) {
     pad.SetPosition(Flat(zone.Position()) + kUp * 0.02f);
     PopIn(pad, Vec3(0));
     const std::vector<Vec2> outline = Shapes::RoundedOutline(halfSize, 0.25f, 4);
-    const Geometry plate = Polygon(outline).Painted(Rgb(0x1E9BFF, 0.55f)) +
+    const Geometry plate = Polygon(outline).Painted(Rgb(0x1490FF, 0.7f)) +
                            Shapes::Sweep({{0.03f, 0}, {-0.04f, 0}}, outline).Painted(kNeon);
     const auto paint = Material::Create("Unlit");
     paint->renderQueue = RenderQueue::kTransparent - 1;
     AddModel(pad, "plate", Mesh::Create(plate), paint);
 
-    const float width = 1.6f * std::min(halfSize.x, halfSize.y);
+    const float width = 1.3f * std::min(halfSize.x, halfSize.y);
     for (int i = 0; i < kArrows; ++i) {
         MeshRenderer& arrow = AddPicture(pad, "Chevron", {width, 0.75f * width});
         arrow.Object().SetLocalEuler(kAlongZ);
-        Loop(arrow.Object(), 0.8f, [&arrow, i, reach = halfSize.y - 0.2f * width](float turn) {
+        Loop(arrow.Object(), 0.8f, [&arrow, i, reach = halfSize.y - 0.05f * width](float turn) {
             const float along = glm::fract(turn + static_cast<float>(i) / kArrows);
             arrow.Object().SetLocalPosition(kForward * mix(-reach, reach, along));
             arrow.material->SetMainColor(WithAlpha(kWhite, Clamp01(1.6f * Wave(along / 2))));

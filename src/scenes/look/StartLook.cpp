@@ -15,7 +15,7 @@ constexpr int kJewelLevel = 11;
 constexpr int kOrbitingBoxes = 8;
 
 void BuildCamera(GameObject& object) {
-    object.SetLocalPosition({0, 0.2f, -16});
+    object.SetLocalPosition({0, -0.12f, -17.5f});
     object.Add<Camera>().fieldOfView = 40;
     DressSurroundings(object, Theme::Meadow);
     Light& light = object.Require<Light>();
@@ -31,7 +31,7 @@ void AddJewel(GameObject& stage) {
     const BoxModel model = BoxModel::Jewel(stage);
     model.numbers->material->SetMainTexture(NumberTexture(kJewelLevel, kJewelColor));
     GameObject& jewel = model.body.Object();
-    jewel.SetLocalScale(1.9f);
+    jewel.SetLocalScale(1.75f);
     Loop(jewel, 6, [&jewel](float turn) {
         jewel.SetLocalPosition(kUp * 0.1f * Wave(2 * turn));
         jewel.SetLocalEuler({-18, 26 * Wave(turn), 6 * Wave(turn + 0.25f)});
@@ -48,7 +48,7 @@ void AddOrbitingBox(GameObject& stage, int level) {
     box.SetLocalScale(0.44f + 0.012f * static_cast<float>(level));
     Loop(box, 24, [&box, start = static_cast<float>(level) / kOrbitingBoxes](float turn) {
         const float along = start - turn, sway = 3 * start + 5 * turn;
-        box.SetLocalPosition({2.25f * Wave(along), 1.85f * Wave(along + 0.25f), 1.5f * Wave(along + 0.25f)});
+        box.SetLocalPosition({2.45f * Wave(along), 1.6f * Wave(along + 0.25f), 1.3f * Wave(along + 0.25f)});
         box.SetLocalEuler({-16 + 12 * Wave(sway + 0.3f), 28 * Wave(sway), 14 * Wave(sway + 0.6f)});
     });
 }

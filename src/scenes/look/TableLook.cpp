@@ -13,7 +13,7 @@ namespace {
 constexpr Rect kTop{{-3.3f, -5.0f}, {3.3f, 7.7f}};
 constexpr float kFarCornerRadius = 0.22f;
 constexpr float kNearCornerRadius = 0.8f;
-constexpr float kLaunchLineZ = -2.75f;
+constexpr float kLaunchLineZ = -2.9f;
 constexpr float kRailWidth = 0.36f;
 constexpr float kRailHeight = 0.4f;
 constexpr float kThickness = 0.5f;
@@ -35,7 +35,7 @@ struct Finish {
 
 constexpr Finish kMeadow{.backdrop = "Table/Sky",
                          .cloth = "Table/Weave",
-                         .repeat = 0.44f,
+                         .repeat = 0.3f,
                          .middle = Rgb(0xFFF6E0),
                          .border = Rgb(0xF6DDB4),
                          .lane = Rgb(0xFAF0E2),

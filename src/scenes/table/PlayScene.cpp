@@ -28,7 +28,7 @@ namespace {
 using namespace Table;
 
 constexpr Vec3 kCameraPosition{0, 18.5f, -10};
-constexpr Vec3 kCameraTarget{0, 0, 1.1f};
+constexpr Vec3 kCameraTarget{0, 0, 1.4f};
 constexpr float kFieldOfView = 40;
 
 constexpr Vec3 kLaunchSpot{0, 0, kNear + 0.2f};
