@@ -59,6 +59,13 @@ void FillTable(int count) {
     }
 }
 
+void StirTable(float speed) {
+    TheLevel().ForEachBody([=](BoxObj& box, Rigidbody& body) {
+        box.SetState(BoxState::move);
+        body.velocity = AngleAxis(Rng().Float(0, 360), kUp) * kForward * speed;
+    });
+}
+
 void Aim(Harness& harness, Vec2 drag) {
     if (!TheLevel().IsHasThrowBox()) throw std::logic_error("no box is waiting");
     const Vec3 box = TheLevel().GetThrowObj()->Object().Position();

@@ -21,6 +21,8 @@ void ClearTable();
 BoxObj& PlaceBox(int level, Vec3 position, Vec3 velocity = {});
 /// Covers the far end of the table with that many boxes, of levels 1 to 6, with no two like ones side by side.
 void FillTable(int count);
+/// Sends every box off in some direction, and keeps them all from merging.
+void StirTable(float speed);
 
 /// Presses on the waiting box and drags by that many table units across and along, through real pointer events.
 void Aim(Harness& harness, Vec2 drag);

@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "game/Player.h"
+#include "support/Profile.h"
 
 namespace volleyn {
 namespace {
@@ -79,6 +80,22 @@ TEST_F(PlayThrough, TheSameSeedAndInputGiveTheSameGame) {
     const auto first = playAfresh(7);
     EXPECT_EQ(playAfresh(7), first);
     EXPECT_NE(playAfresh(8), first);
+}
+
+TEST_F(PlayThrough, AFrameThatMakesNothingAllocatesNothing) {
+    EnterEmptyTable();
+    FillTable(28);
+    Aim(*this, {0, -1});
+    const auto allocationsInARound = [this] {
+        const std::int64_t before = AllocationCount();
+        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+            if (frame % 30 == 0) StirTable(8);
+            Move({200 + frame, 50});
+        }
+        return AllocationCount() - before;
+    };
+    allocationsInARound();  // Holds the first knocks and the first write of the board.
+    EXPECT_EQ(allocationsInARound(), 0);
 }
 
 TEST_F(PlayThrough, NoBoxLeavesTheTableUnderEveryItemAtOnce) {
