@@ -49,6 +49,12 @@ Image& Plate(GameObject& parent, std::string name, Place place, Color color, flo
     return plate;
 }
 
+Image& CounterPlate(GameObject& parent, std::string name, Place place, float radius) {
+    Image& plate = Plate(parent, std::move(name), place, kWhite, radius);
+    plate.sprite = Art("Counter");
+    return plate;
+}
+
 Text& Paragraph(GameObject& parent, std::string name, Caption caption, Place place, int size, Color color) {
     GameObject& object = Node(parent, std::move(name), place);
     auto& text = object.Add<Text>();

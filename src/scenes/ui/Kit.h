@@ -52,6 +52,8 @@ Image& Picture(GameObject& object, std::string_view art, Color tint = kWhite);
 Image& Icon(GameObject& parent, std::string name, std::string_view art, Place place, Color tint = kWhite);
 /// A flat rectangle with rounded corners. Without a radius its ends are half circles.
 Image& Plate(GameObject& parent, std::string name, Place place, Color color, float radius = 0);
+/// The dark plate under a number that is shown over the game.
+Image& CounterPlate(GameObject& parent, std::string name, Place place, float radius = 0);
 
 /// One line, set smaller where it would not fit.
 Text& Label(GameObject& parent, std::string name, Caption caption, Place place, int size, Color color = Palette::kInk);
@@ -87,7 +89,7 @@ GameObject& Popup(GameObject& panel, Caption title, Vec2 cardSize, Tone ribbon =
 /// The red "closeBtn" at a card's corner.
 Button& CloseButton(GameObject& card);
 /// Slowly turning rays, to stand behind a prize.
-Image& Rays(GameObject& parent, std::string name, Place place, Color color = Palette::kSunshine);
+Image& Rays(GameObject& parent, std::string name, Place place, Color color = WithAlpha(Palette::kSunshine, 0.7f));
 
 /// The tag of every pop-up.
 inline constexpr std::string_view kPopupTag = "Popup";

@@ -47,13 +47,13 @@ GameObject& Popup(GameObject& panel, Caption title, Vec2 cardSize, Tone ribbon) 
     AnimateCard(card, panel.Add<CanvasGroup>());
 
     Frame(card);
-    Image& band = Icon(card, "ribbon", "Ribbon", {{0, -10}, {800, 180}, kTop}, ribbon.face);
-    Headline(band.Object(), "titleText", std::move(title), {{0, 24}, {560, 100}}, 68, ribbon.edge);
+    Image& band = Icon(card, "ribbon", "Ribbon", {{0, -4}, {740, 176}, kTop}, ribbon.face);
+    Headline(band.Object(), "titleText", std::move(title), {{0, 24}, {530, 100}}, 68, ribbon.edge);
     return card;
 }
 
 Button& CloseButton(GameObject& card) {
-    return RoundButton(card, "closeBtn", "Icon/Close", Square({-28, -34}, 108, kTopRight), Palette::kRed);
+    return RoundButton(card, "closeBtn", "Icon/Close", Square({-16, -22}, 108, kTopRight), Palette::kRed);
 }
 
 }  // namespace volleyn::Kit

@@ -16,41 +16,43 @@ using namespace Kit;
 
 // From the middle of the screen's top edge.
 constexpr float kColumn = 372;
-constexpr float kFirstRow = -132;
-constexpr float kSecondRow = -226;
+constexpr float kSideColumn = 474;
+constexpr float kFirstRow = -120;
+constexpr float kSecondRow = -204;
 constexpr Vec2 kCounterSize{300, 72};
 
 constexpr float kSlideTime = 0.4f;
-constexpr float kSlideDistance = 560;
+constexpr float kSlideDistance = 640;
 
 void AddGauge(MainMenu& menu, GameObject& top) {
     // The menu bar hangs the marker about 45 below the gauge's origin, so that is where the bar lies.
     constexpr Vec2 kBar{0, -45};
-    GameObject& gauge = Node(top, "gauge", {{-14, 1}});
+    GameObject& gauge = Node(top, "gauge", {{-14, -2}});
     gauge.SetLocalScale(0.92f);
-    Plate(gauge, "track", {kBar, {1076, 44}}, Palette::kCounter);
+    CounterPlate(gauge, "track", {kBar, {1076, 44}});
+    Icon(gauge, "scale", "Gauge", {kBar, {1060, 28}}, WithAlpha(kWhite, 0.2f));
     menu.failProgressImage = Icon(gauge, "failProgressImage", "Gauge", {kBar, {1060, 28}});
     menu.failProgressImage->fillAmount = 0;
     Icon(gauge, "limit", "Icon/Warning", Square(kBar + Vec2(540, 2), 72));
-    menu.dropItemObj = Icon(gauge, "dropItemObj", "DropMarker", Square({}, 84)).Object();
+    menu.dropItemObj = Icon(gauge, "dropItemObj", "DropMarker", Square({}, 80)).Object();
     Motion::Pulse(*menu.dropItemObj, 1, 0.07f);
 }
 
 void AddLevel(MainMenu& menu, GameObject& top) {
-    GameObject& bar = Plate(top, "level", {{-kColumn + 30, kFirstRow}, {264, 52}}, Palette::kCounter).Object();
-    menu.expProgress = Icon(bar, "expProgress", "ExpBar", {{12, 0}, {220, 32}});
-    menu.userLevelIcon = Icon(bar, "userLevelIcon", {}, Square({-128, 0}, 112));
+    GameObject& bar = CounterPlate(top, "level", {{-kColumn + 20, kFirstRow}, {260, 52}}).Object();
+    menu.expProgress = Icon(bar, "expProgress", "ExpBar", {{16, 0}, {208, 32}});
+    menu.userLevelIcon = Icon(bar, "userLevelIcon", {}, Square({-120, 0}, 108));
     menu.userLevelText = Headline(menu.userLevelIcon->Object(), "userLevelText", "", {{0, 4}, {72, 70}}, 50);
 }
 
 void AddScore(MainMenu& menu, GameObject& top) {
-    GameObject& plate = Plate(top, "score", {{-kColumn + 6, -246}, {312, 112}}, Palette::kCounter, 36).Object();
-    menu.curScoreText = Label(plate, "curScoreText", "", {{0, 20}, {280, 76}}, 60, kWhite);
-    menu.bestScoreText = Label(plate, "bestScoreText", "", {{0, -31}, {280, 42}}, 29, Palette::kSunshine);
+    GameObject& plate = CounterPlate(top, "score", {{-kColumn, -238}, {300, 112}}, 36).Object();
+    menu.curScoreText = Label(plate, "curScoreText", "", {{0, 20}, {268, 76}}, 60, kWhite);
+    menu.bestScoreText = Label(plate, "bestScoreText", "", {{0, -31}, {268, 42}}, 29, Palette::kSunshine);
 }
 
 void AddGold(MainMenu& menu, GameObject& top) {
-    GameObject& plate = Plate(top, "gold", {{kColumn, kFirstRow}, kCounterSize}, Palette::kCounter).Object();
+    GameObject& plate = CounterPlate(top, "gold", {{kColumn, kFirstRow}, kCounterSize}).Object();
     menu.coinFlight.targetPos = Icon(plate, "targetPos", "Icon/Coin", Square({-120, 0}, 84)).Object();
     menu.gameGoldText = Label(plate, "gameGoldText", "", {{30, 0}, {196, 64}}, 46, kWhite);
 
@@ -58,6 +60,12 @@ void AddGold(MainMenu& menu, GameObject& top) {
     menu.coinFlight.cloneGold =
         menu.Object().AddChild("cloneGold", [](GameObject& coin) { Picture(Put(coin, Square({}, 110)), "Icon/Coin"); });
     menu.coinFlight.cloneGold->SetActive(false);
+}
+
+Button& SideButton(GameObject& top, std::string name, std::string_view icon, Vec2 at, Tone tone) {
+    Button& button = RoundButton(top, std::move(name), icon, Square(at, 94), tone);
+    Plate(button.Object(), "rim", {{}, button.Object().Rect().Size() + 11.0f}, kWhite).Object().SetAsFirstSibling();
+    return button;
 }
 
 void AddTop(MainMenu& menu, Tone buttons) {
@@ -72,16 +80,16 @@ void AddTop(MainMenu& menu, Tone buttons) {
     AddGold(menu, top);
     menu.cashOutBtn =
         Put(top.AddChild("moneyPanel", BuildMoneyBar), {{kColumn, kSecondRow}}).Require<MoneyPanel>().cashBtn;
-    menu.homeBtn = RoundButton(top, "homeBtn", "Icon/Home", Square({-472, -404}, 100), buttons);
-    menu.settingBtn = RoundButton(top, "settingBtn", "Icon/Gear", Square({472, -404}, 100), buttons);
-    menu.skinBtn = RoundButton(top, "skinBtn", "Icon/Shirt", Square({472, -528}, 100), buttons);
+    menu.homeBtn = SideButton(top, "homeBtn", "Icon/Home", {-kSideColumn, -392}, buttons);
+    menu.settingBtn = SideButton(top, "settingBtn", "Icon/Gear", {kSideColumn, -392}, buttons);
+    menu.skinBtn = SideButton(top, "skinBtn", "Icon/Shirt", {kSideColumn, -520}, buttons);
 }
 
 Button& ItemButton(GameObject& parent, std::string name, std::string_view art, Vec2 corner) {
     const Vec2 at{corner == kBottomLeft ? 130 : -130, 132};
-    Button& button = BlankButton(parent, std::move(name), {at, {180, 198}, corner}, Palette::kCream);
+    Button& button = BlankButton(parent, std::move(name), {at, {180, 198}, corner}, Palette::kSand);
     GameObject& face = FaceOf(button);
-    Icon(face, "icon", art, Square({}, 142));
+    Icon(face, "icon", art, Square({}, 148));
 
     GameObject& rim = Plate(face, "stock", Square({68, 62}, 76), kWhite).Object();
     Plate(rim, "bubble", Square({}, 64), Palette::kGreen.edge);
@@ -98,7 +106,7 @@ void AddBottom(MainMenu& menu) {
     menu.item2Btn = ItemButton(bar, "item2Btn", "Item/Hammer", kBottomRight);
     menu.item3Btn = ItemButton(bar, "item3Btn", "Item/BlackHole", kBottomRight);
 
-    GameObject& steps = Plate(bar, "steps", {{0, 62}, {190, 60}, kBottom}, Palette::kCounter).Object();
+    GameObject& steps = CounterPlate(bar, "steps", {{0, 62}, {190, 60}, kBottom}).Object();
     Icon(steps, "icon", "Icon/Launch", Square({-72, 0}, 64));
     menu.stepText = Label(steps, "stepText", "", {{24, 0}, {110, 56}}, 40, kWhite);
     menu.nextStepTimeText = Headline(steps, "nextStepTimeText", "", {{0, 58}, {320, 48}}, 32);

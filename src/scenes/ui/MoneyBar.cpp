@@ -18,7 +18,7 @@ struct Counter {
 Counter AddCounter(GameObject& bar, const std::string& name, std::string_view art, Place place) {
     const auto [width, height] = std::pair{place.size.x, place.size.y};
     Button& button = TouchArea(bar, name + "Btn", place);
-    GameObject& plate = Plate(button.Object(), "plate", {{}, place.size}, Palette::kCounter).Object();
+    GameObject& plate = CounterPlate(button.Object(), "plate", {{}, place.size}).Object();
     Image& icon = Icon(plate, name + "BtnPos", art, Square({(height - width) / 2, 0}, height * 1.15f));
     const Place room{{height * 0.42f, 0}, {width - height * 1.5f, height}};
     return {button, icon.Object(), Label(plate, name + "Text", "", room, static_cast<int>(height * 0.6f), kWhite)};

@@ -105,9 +105,10 @@ void AddPlane(MainMenu& menu) {
 }
 
 GameObject& AddFingerTips(GameObject& parent) {
-    GameObject& hint = Node(parent, "fingerTips", {{0, -580}});
+    GameObject& hint = Node(parent, "fingerTips", {{0, -590}});
     hint.SetActive(false);
-    Headline(hint, "text", Word::PullBack, {{0, 190}, {800, 90}}, 54);
+    GameObject& plate = CounterPlate(hint, "plate", {{0, 200}, {540, 88}}).Object();
+    Label(plate, "text", Word::PullBack, {{}, {470, 80}}, 48, kWhite);
     Image& hand = Icon(hint, "hand", "Hand", {{}, {136, 170}});
     hand.Object().Rect().SetPivot({0.35f, 0.92f});
     Motion::Loop(hint, 1.8f, [&hand](float phase) {

@@ -21,17 +21,17 @@ inline constexpr Tone kGrey{Rgb(0xC9CDD8), Rgb(0x7F879C)};
 inline constexpr Tone kBlue{Rgb(0x4FAEFF), Rgb(0x1F5CC2)};
 inline constexpr Tone kRed{Rgb(0xFF6B6B), Rgb(0xB82C3E)};
 inline constexpr Tone kPurple{Rgb(0xB07CFF), Rgb(0x6234B8)};
-inline constexpr Tone kCream{Rgb(0xFFF8E9), Rgb(0xD9A565)};
+inline constexpr Tone kSand{Rgb(0xFFEBBB), Rgb(0xC4873F)};
 
-// On a card: its text, its lesser text, and a hollow.
+// A card, its text, its lesser text, and a hollow in it.
+inline constexpr Color kCream = Rgb(0xFFF8E9);
 inline constexpr Color kInk = Rgb(0x5B3A29);
 inline constexpr Color kSoftInk = Rgb(0x96704F);
 inline constexpr Color kWell = Rgb(0xF8E7C6);
 
-// Over the game: outlines, the plate under a counter, and the veil behind a pop-up.
+// Over the game: outlines, and the veil behind a pop-up.
 inline constexpr Color kNight = Rgb(0x15224D);
-inline constexpr Color kCounter = WithAlpha(kNight, 0.62f);
-inline constexpr Color kVeil = Rgb(0x0A0F2C, 0.74f);
+inline constexpr Color kVeil = Rgb(0x0C0C42, 0.82f);
 
 inline constexpr Color kSunshine = Rgb(0xFFD84A);
 

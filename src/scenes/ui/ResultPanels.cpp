@@ -15,7 +15,7 @@ using namespace Kit;
 constexpr float kFadeTime = 0.3f;
 
 void AddFanfare(GameObject& parent, Vec2 at) {
-    Rays(parent, "rays", Square(at, 620));
+    Rays(parent, "rays", Square(at, 560));
     Motion::Bob(Icon(parent, "confetti", "Confetti", {at, {780, 427}}).Object(), 3, 10);
 }
 
@@ -37,16 +37,16 @@ void AddPlainView(LevelUpPanel& panel, GameObject& card) {
 void AddRewardView(LevelUpPanel& panel, GameObject& card) {
     GameObject& view = Node(card, "rewardPart");
     panel.rewardPart = view;
-    AddFanfare(view, {0, -70});
-    panel.lvText2 = Medal(view, "lvText2", {-250, 200}, 0.42f);
-    Label(view, "text", Word::YourReward, {{100, 212}, {480, 90}}, 60);
+    AddFanfare(view, {0, -50});
+    panel.lvText2 = Medal(view, "lvText2", {-240, 214}, 0.42f);
+    Label(view, "text", Word::YourReward, {{96, 228}, {480, 90}}, 60);
 
-    panel.rewardImage = Icon(view, "rewardImage", {}, Square({0, -70}, 300));
+    panel.rewardImage = Icon(view, "rewardImage", {}, Square({0, -50}, 300));
     panel.rewardSpr = PassiveItemIcons();
-    Label(panel.rewardImage->Object(), "text", Word::PowerUp, {{0, -230}, {740, 80}}, 50);
+    Label(panel.rewardImage->Object(), "text", Word::PowerUp, {{0, -256}, {740, 80}}, 50);
 
-    panel.rewardGoldText = Headline(view, "rewardGoldText", "", {{0, -284}, {600, 130}}, 100, Palette::kOrange.edge);
-    Icon(panel.rewardGoldText->Object(), "coins", "Coins", {{0, 220}, {400, 300}});
+    panel.rewardGoldText = Headline(view, "rewardGoldText", "", {{0, -292}, {600, 130}}, 100, Palette::kOrange.edge);
+    Icon(panel.rewardGoldText->Object(), "coins", "Coins", {{0, 236}, {400, 300}});
 }
 
 /// A tap anywhere leaves, and the hint appears when it does.
@@ -85,7 +85,7 @@ void BuildFailedPanel(GameObject& object) {
     GameObject& board = Plate(card, "scores", {{0, -24}, {740, 300}}, Palette::kWell, 48).Object();
     Label(board, "label", Word::Score, {{0, 104}, {660, 60}}, 42, Palette::kSoftInk);
     panel.curScore = Label(board, "curScore", "", {{0, 22}, {660, 140}}, 112);
-    GameObject& best = Plate(board, "best", {{0, -90}, {400, 72}}, Palette::kCream.face).Object();
+    GameObject& best = Plate(board, "best", {{0, -90}, {400, 72}}, Palette::kCream).Object();
     Icon(best, "crown", "Icon/Crown", Square({-154, 2}, 62));
     panel.bestScore = Label(best, "bestScore", "", {{0, 0}, {230, 64}}, 46, Palette::kOrange.edge);
 

@@ -53,22 +53,24 @@ SpinGame& Wheel(GameObject& card, Vec2 at) {
     return game;
 }
 
-void AddRewardView(FreeStepPanel& panel) {
-    GameObject& view = Sheet(panel.Object(), "getRewardObj");
+/// A second face of the card, over the wheel.
+void AddRewardView(FreeStepPanel& panel, GameObject& card) {
+    Image& cover = Plate(card, "getRewardObj", {{0, -34}, {840, 1060}}, Palette::kCream, 48);
+    cover.raycastTarget = true;
+    GameObject& view = cover.Object();
     view.SetActive(false);
-    view.Add<Image>().color = WithAlpha(Palette::kVeil, 0.92f);
     panel.getRewardObj = view;
 
-    Headline(view, "title", Word::FreeLaunches, {{0, 500}, {900, 140}}, 92, Palette::kBlue.edge);
-    Rays(view, "rays", Square({0, 140}, 760));
-    panel.stepImage = Icon(view, "stepImage", {}, Square({0, 140}, 340));
-    panel.stepAmountText = Headline(view, "amount", "", {{0, -170}, {700, 180}}, 140, Palette::kOrange.edge);
-    panel.closeBtn2 = PillButton(view, "closeBtn2", Word::Collect, {{0, -400}, {560, 156}});
+    Rays(view, "rays", Square({0, 170}, 720));
+    Icon(view, "confetti", "Confetti", {{0, 190}, {780, 427}});
+    panel.stepImage = Icon(view, "stepImage", {}, Square({0, 170}, 360));
+    panel.stepAmountText = Headline(view, "amount", "", {{0, -130}, {700, 190}}, 150, Palette::kOrange.edge);
+    panel.closeBtn2 = PillButton(view, "closeBtn2", Word::Collect, {{0, -370}, {560, 156}});
 }
 
 NewColumn& Reel(GameObject& machine, int id) {
     const Place place{{(kReelSize.x + 14) * static_cast<float>(id - 1), 0}, kReelSize};
-    GameObject& window = Plate(machine, fmt::format("reel{}", id), place, Palette::kCream.face, 28).Object();
+    GameObject& window = Plate(machine, fmt::format("reel{}", id), place, Palette::kCream, 28).Object();
     Plate(window, "payLine", {{}, {kReelSize.x - 16, kReelPitch - 6}}, WithAlpha(Palette::kSunshine, 0.5f), 24);
     window.Add<Mask>();
 
@@ -91,12 +93,12 @@ void BuildFreeStepPanel(GameObject& object) {
     GameObject& card = Popup(object, Word::FreeLaunches, {900, 1240}, Palette::kPurple);
     auto& panel = object.Add<FreeStepPanel>();
     panel.panelAni = card.Require<Animator>();
-    panel.spinGame = Wheel(card, {0, 100});
+    panel.spinGame = Wheel(card, {0, 80});
     panel.spinGame->freeStepPanel = panel;
-    AddAdvertOffer(panel, card, Word::Spin, {{0, -384}, {560, 156}});
-    panel.remainText = Label(card, "remainText", "", {{0, -520}, {600, 70}}, 40, Palette::kSoftInk);
+    AddAdvertOffer(panel, card, Word::Spin, {{0, -396}, {560, 156}});
+    panel.remainText = Label(card, "remainText", "", {{0, -522}, {600, 70}}, 40, Palette::kSoftInk);
     panel.closeBtn = CloseButton(card);
-    AddRewardView(panel);
+    AddRewardView(panel, card);
 }
 
 void BuildSlotMachine(GameObject& object) {

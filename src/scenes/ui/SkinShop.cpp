@@ -25,7 +25,7 @@ void AddStage(GameObject& card, SkinPanel& panel) {
     Rays(stage, "rays", Square({0, 20}, 460), WithAlpha(kWhite, 0.5f));
     AddDisplayBox(panel, Node(stage, "display", Square({0, 22}, 440)));
 
-    GameObject& counter = Plate(stage, "gold", {{146, -58}, {236, 68}, kTopLeft}, Palette::kCounter).Object();
+    GameObject& counter = CounterPlate(stage, "gold", {{146, -58}, {236, 68}, kTopLeft}).Object();
     panel.coinFlight.targetPos = Icon(counter, "targetPos", "Icon/Coin", Square({-88, 0}, 78)).Object();
     panel.gameGoldText = Label(counter, "gameGoldText", "", {{30, 0}, {146, 60}}, 42, kWhite);
 }

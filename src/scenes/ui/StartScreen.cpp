@@ -13,8 +13,8 @@ namespace {
 using namespace Kit;
 
 // Anchors that spread the screen's three groups over any height.
-constexpr Vec2 kTitleAnchor{0.5f, 0.81f};
-constexpr Vec2 kButtonsAnchor{0.5f, 0.2f};
+constexpr Vec2 kTitleAnchor{0.5f, 0.83f};
+constexpr Vec2 kButtonsAnchor{0.5f, 0.17f};
 
 void AddTitle(GameObject& screen) {
     GameObject& title = Node(screen, "title", {.anchor = kTitleAnchor});
@@ -24,23 +24,23 @@ void AddTitle(GameObject& screen) {
 
 void AddButtons(LoginPanel& panel) {
     GameObject& buttons = Node(panel.Object(), "buttons", {.anchor = kButtonsAnchor});
-    panel.startBtn = PillButton(buttons, "startBtn", Word::Play, {{0, 130}, {680, 210}}, Palette::kGreen, "Icon/Play");
+    panel.startBtn = PillButton(buttons, "startBtn", Word::Play, {{0, 98}, {640, 190}}, Palette::kGreen, "Icon/Play");
     Motion::Pulse(panel.startBtn->Object(), 1.6f, 0.02f);
 
-    const Place second{{0, -90}, {600, 150}};
+    const Place second{{0, -92}, {560, 136}};
     panel.spaceModeBtn = PillButton(buttons, "spaceModeBtn", Word::SpaceMode, second, Palette::kPurple, "Icon/Planet");
     Button& locked = PillButton(buttons, "greyBtn", Word::SpaceMode, second, Palette::kGrey, "Icon/Lock");
     locked.interactable = false;
-    Headline(locked.Object(), "hint", Word::SpaceModeLocked, {{0, -120}, {700, 64}}, 40);
+    Headline(locked.Object(), "hint", Word::SpaceModeLocked, {{0, -106}, {700, 60}}, 36);
     panel.greyBtn = locked.Object();
 }
 
 GameObject& FirstLoading(GameObject& screen) {
-    GameObject& track = Plate(screen, "firstLoading", {{0, 64}, {420, 36}, kBottom}, Palette::kCounter).Object();
-    Image& bar = Plate(track, "bar", {{}, {408, 24}}, Palette::kSunshine);
+    GameObject& track = CounterPlate(screen, "firstLoading", {{0, 52}, {520, 56}, kBottom}).Object();
+    Image& bar = Plate(track, "bar", {{}, {504, 40}}, Palette::kGreen.edge);
     const auto fill = [&bar](float time) { bar.fillAmount = time / LoginPanel::kFirstLaunchDelay; };
     track.Add<Animator>().AddState("Fill", {.duration = LoginPanel::kFirstLaunchDelay, .pose = fill});
-    Headline(track, "text", Word::GetReady, {{0, 50}, {700, 56}}, 34);
+    Label(track, "text", Word::GetReady, {{}, {460, 50}}, 30, kWhite);
     return track;
 }
 

@@ -17,6 +17,8 @@
 namespace volleyn {
 namespace {
 
+constexpr int kAdvertFactor = 3;
+
 bool GivesAnItem(int level) {
     return level >= 6 && level % 3 == 0;
 }

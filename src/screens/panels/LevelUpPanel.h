@@ -19,8 +19,6 @@ public:
     static constexpr int kSpaceModeLevel = 10;
     /// Seconds during which the close button is deaf, so that a drag for the next box does not sweep the panel away.
     static constexpr float kArmingTime = 2.5f;
-    /// An advert multiplies the gold by this.
-    static constexpr int kAdvertFactor = 3;
 
     void UpdateUI();
     void OnClosePanel();
