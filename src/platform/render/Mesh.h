@@ -46,7 +46,7 @@ public:
 
     const Geometry& Shape() const { return geometry; }
 
-    /// For the renderer, which refills one mesh every frame with the trails and particles.
+    /// Changes show when it is next drawn.
     Geometry& Edit();
     /// For the renderer: binds the vertex array.
     void Bind() const;

@@ -44,13 +44,20 @@ DistanceField RasteriseLabel(const std::string& label) {
     return RasteriseText(label, fontSize * (kWidestInk - 2) / static_cast<float>(field.size.x - 2 * kSpread), kSpread);
 }
 
+// Outside the ink the field is joined with a lowered copy, which gives the outline a lip.
 Bitmap PaintNumber(int level, Color outline) {
+    constexpr int kLip = 4;
+    constexpr float kOutsideInk = 0.4f;
     const DistanceField field = RasteriseLabel(BoxLabel(level));
+    const auto valueAt = [&](int x, int y) {
+        return y >= 0 && y < field.size.y ? field.values[y * field.size.x + x] / 255.0f : 0;
+    };
     const IVec2 corner = (kNumberSize - field.size) / 2;
     Bitmap number(IVec2(kNumberSize), PixelFormat::RGBA32);
-    for (int y = 0; y < field.size.y; ++y) {
+    for (int y = -std::min(kLip, corner.y); y < field.size.y; ++y) {
         for (int x = 0; x < field.size.x; ++x) {
-            number.SetPixel(corner + IVec2(x, y), WithAlpha(outline, field.values[y * field.size.x + x] / 255.0f));
+            const float value = std::max(valueAt(x, y), std::min(valueAt(x, y + kLip), kOutsideInk));
+            number.SetPixel(corner + IVec2(x, y), WithAlpha(outline, value));
         }
     }
     return number;
@@ -71,7 +78,7 @@ Asset<Texture> FaceTexture(Color color) {
 }
 
 Asset<Texture> NumberTexture(int level, Color color) {
-    return std::make_shared<Texture>(IVec2(kNumberSize), PixelFormat::RGBA32, true,
+    return std::make_shared<Texture>(IVec2(kNumberSize), PixelFormat::RGBA32, false,
                                      [=] { return PaintNumber(level, Shade(color)); });
 }
 

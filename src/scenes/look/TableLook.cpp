@@ -1,8 +1,8 @@
 #include "scenes/look/TableLook.h"
 
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
+#include "scenes/look/Backdrop.h"
 #include "scenes/look/Bursts.h"
 #include "scenes/look/Modelling.h"
 
@@ -35,7 +35,7 @@ struct Finish {
 
 constexpr Finish kMeadow{.backdrop = "Table/Sky",
                          .cloth = "Table/Weave",
-                         .repeat = 0.3f,
+                         .repeat = 0.44f,
                          .middle = Rgb(0xFFF6E0),
                          .border = Rgb(0xF6DDB4),
                          .lane = Rgb(0xFAF0E2),
@@ -55,25 +55,6 @@ constexpr Finish kSpace{.backdrop = "Table/Space",
 const Finish& FinishOf(Theme theme) {
     return theme == Theme::Space ? kSpace : kMeadow;
 }
-
-/// Keeps a picture filling the view of the camera above it, cropped and never stretched.
-class Backdrop : public Component {
-public:
-    static constexpr float kDistance = 60;
-
-private:
-    void Start() override { LateUpdate(); }
-
-    void LateUpdate() override {
-        const Mat4 projection = Object().Parent()->Require<Camera>().Projection();
-        const Vec2 view = 2 * kDistance / Vec2(projection[0][0], projection[1][1]);
-        const Vec2 picture = Object().Require<MeshRenderer>().material->MainTexture()->Size();
-        const Vec2 size = picture * std::max(view.x / picture.x, view.y / picture.y);
-        Object().SetLocalScale(Vec3(size, 1));
-        // What matters most in the pictures is at their foot.
-        Object().SetLocalPosition({0, (size.y - view.y) * 0.42f, kDistance});
-    }
-};
 
 /// The inner edge of the rails, anticlockwise.
 std::vector<Vec2> Outline() {
@@ -162,8 +143,14 @@ Geometry NeonTube() {
            Band(Outline(), across(-0.04f), across(0.04f), core, core);
 }
 
-Asset<Texture> Repeating(std::string_view path) {
+Asset<Texture> FullSize(std::string_view path) {
     auto texture = Resources::Load<Texture>(path);
+    texture->DropMipmaps();
+    return texture;
+}
+
+Asset<Texture> Repeating(std::string_view path) {
+    auto texture = FullSize(path);
     texture->wrap = Texture::Wrap::Repeat;
     return texture;
 }
@@ -188,15 +175,9 @@ void AddStarlight(GameObject& camera) {
 }  // namespace
 
 void DressSurroundings(GameObject& camera, Theme theme) {
-    constexpr int kAfterAllThatIsSolid = 2400;
     Light& light = camera.Add<Light>();
     light.shadowArea = Rect{kTop.min - kRailWidth, kTop.max + kRailWidth};
-
-    const auto picture = Material::Create("Copy", Resources::Load<Texture>(FinishOf(theme).backdrop));
-    picture->renderQueue = kAfterAllThatIsSolid;
-    picture->SetInt("_ZTest", 1);
-    picture->SetInt("_ZWrite", 0);
-    AddModel(camera, "backdrop", Mesh::Create(Shapes::Quad()), picture).Object().Add<Backdrop>();
+    camera.AddChild("backdrop").Add<Backdrop>(FullSize(FinishOf(theme).backdrop));
     if (theme != Theme::Space) return;
     light.rim = Rgb(0x9CE8FF);
     light.bounce = Rgb(0x8C8CC8);
@@ -208,6 +189,7 @@ void DressDesk(GameObject& desk, Theme theme) {
     GameObject& table = desk.AddChild("table");
     table.SetPosition({});
     table.SetRotation(kNoRotation);
+    table.Add<Backdrop::Cover>().area = {kTop.min + Vec2(0, 0.25f), kTop.max};
 
     const auto cloth = Material::Create("Ground", Repeating(finish.cloth));
     cloth->SetColor("_ShadowColor", finish.shadow);

@@ -116,7 +116,7 @@ void BuildGlory(GameObject& glory) {
                   .startColor = kGold,
                   .sizeOverLife = {{0, 0.2f}, {0.06f, 1}},
                   .alphaOverLife = {{0, 1}}});
-    AddStars(glory, 14, 11).shape = ParticleStyle::Shape::Sphere;
+    AddStars(glory, 14, 13).Object().SetLocalEuler(kEffectAngles);
     AddTwinkle(glory, 1.1f).rate = 22;
     glory.SetActive(false);
 }
