@@ -37,6 +37,7 @@ std::string Arguments::Rest() {
 }
 
 Driver::Driver(Harness& harness) : harness(harness) {
+    AddContentCommands(*this);
     AddEngineCommands(*this);
     AddSdkCommands(*this);
     AddGameCommands(*this);

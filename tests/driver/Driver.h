@@ -47,6 +47,7 @@ private:
 };
 
 // Each in a file of its own, and called by the Driver's constructor.
+void AddContentCommands(Driver& driver);
 void AddEngineCommands(Driver& driver);
 void AddSdkCommands(Driver& driver);
 void AddGameCommands(Driver& driver);

@@ -4,7 +4,7 @@
 
 #include "platform/base/Static.h"
 #include "platform/base/TypeName.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace volleyn {
 namespace {
@@ -38,7 +38,7 @@ void WalkChain(std::shared_ptr<AsyncTask> task, Visit visit) {
 void AsyncTaskScheduler::NotifyApplicationIsLaunching() {
     if (sApplicationIsQuitting || sInstance) return;
     GameObject* object = GameObject::Find(kObjectName);
-    sInstance = (object ? *object : GameObject::Create(kObjectName)).GetOrAdd<AsyncTaskScheduler>();
+    sInstance = (object ? *object : TheWorld().CreateAwake(kObjectName)).GetOrAdd<AsyncTaskScheduler>();
 }
 
 void AsyncTaskScheduler::NotifyApplicationIsQuitting() {

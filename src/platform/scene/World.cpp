@@ -32,6 +32,13 @@ void World::Construct(GameObject& object, const std::function<void()>& build) {
     Construct(build);
 }
 
+GameObject& World::CreateAwake(std::string name) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.dormant = false;
+    std::erase(sleepers, Ref(object));
+    return object;
+}
+
 void World::Enlist(Component& component) {
     running.Add(component);
     if (!component.started) unstarted.emplace_back(component);

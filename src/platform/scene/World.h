@@ -37,6 +37,9 @@ public:
     /// Destroys everything, also what is kept across loads.
     void Clear();
 
+    /// A new, empty object whose components wake at once, even inside a builder: for a service made at first use.
+    GameObject& CreateAwake(std::string name);
+
     void DestroyLater(Ref<GameObject> object, int frames);
     void DestroyLater(Ref<Component> component) { doomedComponents.push_back(component); }
     void DestroyNow(GameObject& object);
