@@ -117,3 +117,8 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(std::string_view p
 }
 
 }  // namespace volleyn
+
+/// The server's library is built without the thread sanitizer, which therefore misses the guards of its local statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}

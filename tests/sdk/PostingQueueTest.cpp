@@ -169,7 +169,8 @@ protected:
         return Serials(payloads);
     }
 
-    Random dice{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())};
+    const int seed = testing::UnitTest::GetInstance()->random_seed();
+    Random dice{static_cast<std::uint64_t>(seed)};
 
 private:
     static constexpr std::chrono::microseconds kPollPeriod{500};
@@ -204,11 +205,13 @@ private:
 };
 
 TEST_P(QueueUnderFire, WhatReachedTheFileArrivesInOrderAndOnlyAKillRepeatsARecord) {
+    SCOPED_TRACE(fmt::format("--gtest_random_seed={}", seed));
     std::set<int> filed;
     std::vector<int> arrived;
-    const std::pair<int, bool> runs[] = {{0, false},      {dice.Int(1, 8), false},  {2, true},
-                                         {0, false},      {dice.Int(9, 25), false}, {dice.Int(1, 25), false},
-                                         {INT_MAX, false}};
+    const struct {
+        int requests;
+        bool timesOut = false;
+    } runs[] = {{0}, {dice.Int(1, 8)}, {2, true}, {0}, {dice.Int(9, 25)}, {dice.Int(1, 25)}, {INT_MAX}};
     for (const auto& [requests, timesOut] : runs) {
         const std::vector<int> confirmed = RunAndKill(requests, timesOut);
         ASSERT_FALSE(HasFatalFailure());
