@@ -13,13 +13,15 @@ using namespace Kit;
 constexpr Vec2 kCardSize{1028, 810};
 constexpr Vec2 kRollSize{1028, 600};
 constexpr Place kMainButton{{0, 122}, {520, 140}, kBottom};
+/// The card is nearly as wide as the screen, so its corner buttons stay inside it.
+constexpr float kCornerInset = 60;
 /// At this pitch the strip's start puts the winning card under the pointer.
 constexpr float kCardPitch = 166;
 constexpr int kCashCard = 3;
 
 void AddAmounts(GameObject& card, GetCashPanel& panel) {
     GameObject& well = Plate(card, "well", {{0, -270}, {900, 310}, kTop}, Palette::kWell, 48).Object();
-    Rays(well, "rays", Square({-265, 0}, 420));
+    Rays(well, "rays", Square({-265, 0}, 370));
     Motion::Bob(Icon(well, "wallet", "Wallet", Square({-265, 8}, 290)).Object(), 2.4f, 6);
 
     panel.cashText2 = Headline(well, "cashText2", "", {{165, 18}, {500, 170}}, 140, Palette::kGreen.edge);
@@ -31,8 +33,8 @@ void AddAmounts(GameObject& card, GetCashPanel& panel) {
 }
 
 void AddStrip(GameObject& block, DoubleCashGame& game) {
-    GameObject& well = Plate(block, "well", {{0, -180}, {900, 260}, kTop}, Palette::kNight, 40).Object();
-    GameObject& window = Node(well, "window", {{}, {870, 260}});
+    GameObject& well = Plate(block, "well", {{0, -180}, {864, 260}, kTop}, Palette::kNight, 40).Object();
+    GameObject& window = Node(well, "window", {{}, {844, 260}});
     window.Add<Mask>();
     game.strip.cardRoot = Node(window, "cardRoot");
     const auto buildCard = [](GameObject& card) { Picture(Put(card, {{}, {150, 200}}), {}); };
@@ -80,9 +82,9 @@ void BuildGetCashPanel(GameObject& object) {
     Label(main, "playMoneyText", Word::PlayMoney, {{0, -552}, {900, 60}, kTop}, 36, Palette::kSoftInk);
     panel.receiveBtn = PillButton(main, "receiveBtn", Word::Receive, kMainButton);
     panel.cashOutBtn = PillButton(main, "cashOutBtn", Word::CashOut, kMainButton, Palette::kGreen, "Icon/Lock");
-    panel.helpBtn = RoundButton(main, "helpBtn", "Icon/Help", Square({44, -34}, 108, kTopLeft));
+    panel.helpBtn = RoundButton(main, "helpBtn", "Icon/Help", Square({kCornerInset, -34}, 108, kTopLeft));
     panel.closeBtn = CloseButton(main);
-    panel.closeBtn->Object().Rect().SetAnchoredPosition({-44, -34});
+    panel.closeBtn->Object().Rect().SetAnchoredPosition({-kCornerInset, -34});
 }
 
 }  // namespace volleyn

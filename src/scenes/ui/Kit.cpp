@@ -82,6 +82,14 @@ Text& Headline(GameObject& parent, std::string name, Caption caption, Place plac
     return text;
 }
 
+Counter AddCounter(GameObject& parent, const std::string& name, std::string_view art, Place place) {
+    const float width = place.size.x, height = place.size.y;
+    GameObject& plate = CounterPlate(parent, name, place).Object();
+    Image& icon = Icon(plate, "icon", art, Square({height * 0.42f - width / 2, 0}, height * 1.16f));
+    const Place room{{height * 0.42f, 0}, {width - height * 1.44f, height}};
+    return {icon.Object(), Label(plate, name + "Text", "", room, static_cast<int>(height * 0.64f), kWhite)};
+}
+
 Image& Rays(GameObject& parent, std::string name, Place place, Color color) {
     Image& rays = Icon(parent, std::move(name), "Rays", place, color);
     Motion::Turn(rays.Object(), kRaysPeriod);

@@ -64,6 +64,14 @@ Text& Paragraph(GameObject& parent, std::string name, Caption caption, Place pla
 Text& Headline(GameObject& parent, std::string name, Caption caption, Place place, int size,
                Color outline = Palette::kNight);
 
+struct Counter {
+    GameObject& icon;
+    Text& text;
+};
+
+/// A dark pill with an icon at its left end, and beside that the amount, whose name is the counter's and "Text".
+Counter AddCounter(GameObject& parent, const std::string& name, std::string_view art, Place place);
+
 /// A button with no look of its own.
 Button& TouchArea(GameObject& parent, std::string name, Place place);
 /// Sinks when pressed and is grey while disabled. Its text is named "label" and its icon, if any, "icon".
@@ -76,6 +84,8 @@ Button& RoundButton(GameObject& parent, std::string name, std::string_view icon,
 Button& BlankButton(GameObject& parent, std::string name, Place place, Tone tone);
 /// The part of a pill that sinks: the parent for whatever is on it.
 GameObject& FaceOf(Button& pill);
+/// A headline on a pill's face, outlined in the colour that its edge has.
+Text& PillText(Button& pill, std::string name, Caption caption, Place place, int size);
 /// Plain text, for the lesser of two choices.
 Button& TextButton(GameObject& parent, std::string name, Caption caption, Place place, int size = 44,
                    Color color = Palette::kSoftInk);

@@ -18,7 +18,7 @@ public:
     Ref<Button> button;
     Ref<Image> edge;
     Ref<Image> face;
-    Ref<Text> label;
+    std::vector<Ref<Text>> labels;
     Tone tone{};
     float depth = 0;
 
@@ -29,7 +29,7 @@ private:
         const Tone& shown = button->interactable ? tone : Palette::kGrey;
         face->color = shown.face;
         edge->color = shown.edge;
-        if (label) label->outline.color = label->shadow.color = shown.edge;
+        for (const Ref<Text>& label : labels) label->outline.color = label->shadow.color = shown.edge;
         face->Object().Rect().SetAnchoredPosition({0, depth * (button->IsPressed() ? -0.3f : 0.5f)});
     }
 };
@@ -68,6 +68,12 @@ GameObject& FaceOf(Button& pill) {
     return pill.Object().Require<PillLook>().face->Object();
 }
 
+Text& PillText(Button& pill, std::string name, Caption caption, Place place, int size) {
+    Text& text = Headline(FaceOf(pill), std::move(name), std::move(caption), place, size);
+    pill.Object().Require<PillLook>().labels.push_back(text);
+    return text;
+}
+
 Button& PillButton(GameObject& parent, std::string name, Caption caption, Place place, Tone tone,
                    std::string_view icon) {
     Button& button = BlankButton(parent, std::move(name), place, tone);
@@ -81,8 +87,7 @@ Button& PillButton(GameObject& parent, std::string name, Caption caption, Place 
         shift = side * 0.6f;
         room.x -= 2 * shift;
     }
-    button.Object().Require<PillLook>().label =
-        Headline(face, "label", std::move(caption), {{shift, 0}, room}, static_cast<int>(kLabelSize * height));
+    PillText(button, "label", std::move(caption), {{shift, 0}, room}, static_cast<int>(kLabelSize * height));
     return button;
 }
 

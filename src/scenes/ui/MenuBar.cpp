@@ -52,9 +52,9 @@ void AddScore(MainMenu& menu, GameObject& top) {
 }
 
 void AddGold(MainMenu& menu, GameObject& top) {
-    GameObject& plate = CounterPlate(top, "gold", {{kColumn, kFirstRow}, kCounterSize}).Object();
-    menu.coinFlight.targetPos = Icon(plate, "targetPos", "Icon/Coin", Square({-120, 0}, 84)).Object();
-    menu.gameGoldText = Label(plate, "gameGoldText", "", {{30, 0}, {196, 64}}, 46, kWhite);
+    const Counter gold = AddCounter(top, "gameGold", "Icon/Coin", {{kColumn, kFirstRow}, kCounterSize});
+    menu.coinFlight.targetPos = gold.icon;
+    menu.gameGoldText = gold.text;
 
     menu.coinFlight.startPos = Node(menu.Object(), "startPos");
     menu.coinFlight.cloneGold =

@@ -9,20 +9,10 @@ namespace {
 
 using namespace Kit;
 
-struct Counter {
-    Button& button;
-    GameObject& icon;
-    Text& text;
-};
-
-Counter AddCounter(GameObject& bar, const std::string& name, std::string_view art, Place place) {
-    const auto [width, height] = std::pair{place.size.x, place.size.y};
-    Button& button = TouchArea(bar, name + "Btn", place);
-    GameObject& plate = CounterPlate(button.Object(), "plate", {{}, place.size}).Object();
-    Image& icon = Icon(plate, name + "BtnPos", art, Square({(height - width) / 2, 0}, height * 1.15f));
-    const Place room{{height * 0.42f, 0}, {width - height * 1.5f, height}};
-    return {button, icon.Object(), Label(plate, name + "Text", "", room, static_cast<int>(height * 0.6f), kWhite)};
-}
+constexpr Place kCashPlace{{}, {300, 72}};
+constexpr Place kCoinPlace{{55, -76}, {190, 52}};
+/// About the middle of the screen, seen from the bar's corner.
+constexpr Vec2 kFlightStart{-372, -740};
 
 /// A picture that trails sparkles.
 Builder FlyingEffect(std::string art) {
@@ -46,17 +36,17 @@ Builder FlyingEffect(std::string art) {
 
 void BuildMoneyBar(GameObject& object) {
     auto& panel = object.Add<MoneyPanel>();
-    const Counter cash = AddCounter(object, "cash", "Icon/Cash", {{}, {300, 72}});
-    panel.cashBtn = cash.button;
+    panel.cashBtn = TouchArea(object, "cashBtn", kCashPlace);
+    const Counter cash = AddCounter(panel.cashBtn->Object(), "cash", "Icon/Cash", {{}, kCashPlace.size});
     panel.cashBtnPos = cash.icon;
     panel.cashText = cash.text;
 
-    const Counter coins = AddCounter(object, "coin", "Icon/Token", {{-62, -74}, {176, 50}});
-    panel.coinBtn = coins.button;
+    panel.coinBtn = TouchArea(object, "coinBtn", kCoinPlace);
+    const Counter coins = AddCounter(panel.coinBtn->Object(), "coin", "Icon/Token", {{}, kCoinPlace.size});
     panel.coinBtnPos = coins.icon;
     panel.coinText = coins.text;
 
-    panel.startTrans = Node(object, "startTrans", {{-372, -740}});
+    panel.startTrans = Node(object, "startTrans", {kFlightStart});
     panel.flyCloneEffect = object.AddChild("flyCloneEffect", FlyingEffect("Icon/Token"));
     panel.flyCloneEffect2 = object.AddChild("flyCloneEffect2", FlyingEffect("Icon/Cash"));
 }

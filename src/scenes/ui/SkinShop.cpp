@@ -17,17 +17,20 @@ constexpr float kItemRadius = 48;
 
 constexpr Place kBuyButton{{-220, 146}, {420, 180}, kBottom};
 constexpr Place kAdvertButton{{220, 146}, {420, 180}, kBottom};
+constexpr Place kOfferCaption{{0, 42}, {290, 60}};
+constexpr int kCaptionSize = 42;
+constexpr Color kDisabledInk = Rgb(0x4A536B);
 
 void AddStage(GameObject& card, SkinPanel& panel) {
     panel.bgSpr = {Art("Shop/Stage"), Art("Shop/StageSpace")};
     panel.bg = Icon(card, "bg", "Shop/Stage", {{0, -360}, {860, 500}, kTop});
     GameObject& stage = panel.bg->Object();
     Rays(stage, "rays", Square({0, 20}, 460), WithAlpha(kWhite, 0.5f));
-    AddDisplayBox(panel, Node(stage, "display", Square({0, 22}, 440)));
+    AddDisplayBox(panel, Node(stage, "display", Square({0, 38}, 430)));
 
-    GameObject& counter = CounterPlate(stage, "gold", {{146, -58}, {236, 68}, kTopLeft}).Object();
-    panel.coinFlight.targetPos = Icon(counter, "targetPos", "Icon/Coin", Square({-88, 0}, 78)).Object();
-    panel.gameGoldText = Label(counter, "gameGoldText", "", {{30, 0}, {146, 60}}, 42, kWhite);
+    const Counter gold = AddCounter(stage, "gameGold", "Icon/Coin", {{152, -60}, {240, 68}, kTopLeft});
+    panel.coinFlight.targetPos = gold.icon;
+    panel.gameGoldText = gold.text;
 }
 
 void AddItem(GameObject& root, int skinID) {
@@ -35,8 +38,9 @@ void AddItem(GameObject& root, int skinID) {
     GameObject& item = TouchArea(root, fmt::format("skin{}", skinID), Square(cell * kItemPitch, kItemSide)).Object();
     Plate(item, "plate", Square({}, kItemSide), Palette::kWell, kItemRadius);
 
-    GameObject& highlight = Plate(item, "highlight", Square({}, kItemSide), Rgb(0xFFE27A), kItemRadius).Object();
-    Icon(highlight, "glow", "Glow", Square({}, kItemSide));
+    GameObject& highlight = Plate(item, "highlight", Square({}, kItemSide), Rgb(0xFFB92E), kItemRadius).Object();
+    Icon(highlight, "rays", "Rays", Square({}, kItemSide));
+    Icon(highlight, "rim", "Shop/Rim", Square({}, kItemSide + 6), Palette::kSunshine);
 
     GameObject& inUse = Node(item, "inUse");
     Icon(inUse, "rim", "Shop/Rim", Square({}, kItemSide + 20), Palette::kGreen.face);
@@ -52,40 +56,40 @@ void AddItem(GameObject& root, int skinID) {
                                                 Icon(item, "icon", {}, Square({}, 214)).Object()};
 }
 
-/// Puts a caption and an amount of gold on a pill, and returns the amount's text.
-Text& AddOffer(Button& pill, std::string name, Caption caption, Tone tone, std::string_view icon = {}) {
+/// Puts an amount of gold on the lower half of a pill, and returns its text.
+Text& AddAmount(Button& pill, std::string name, std::string_view icon = {}) {
     GameObject& face = FaceOf(pill);
-    Headline(face, "label", std::move(caption), {{0, 40}, {310, 56}}, 38, tone.edge);
     const float shift = icon.empty() ? 0 : 40;
     if (!icon.empty()) Icon(face, "icon", icon, Square({-108, -26}, 72));
     Icon(face, "coin", "Icon/Coin", Square({shift - 68, -26}, 64));
-    return Headline(face, std::move(name), "", {{shift + 44, -26}, {150, 76}}, 60, tone.edge);
+    return PillText(pill, std::move(name), "", {{shift + 48, -26}, {150, 76}}, 60);
 }
 
 void AddBuyButtons(GameObject& card, SkinPanel& panel) {
     panel.buyBtn = BlankButton(card, "buyBtn", kBuyButton, Palette::kGreen);
-    panel.priceText = AddOffer(*panel.buyBtn, "priceText", Word::RandomSkin, Palette::kGreen);
+    PillText(*panel.buyBtn, "label", Word::RandomSkin, kOfferCaption, kCaptionSize);
+    panel.priceText = AddAmount(*panel.buyBtn, "priceText");
 
     Button& grey = BlankButton(card, "greyBuyBtn", kBuyButton, Palette::kGrey);
     grey.interactable = false;
     panel.greyBuyBtn = grey.Object();
-    panel.priceText2 = AddOffer(grey, "priceText2", Word::RandomSkin, Palette::kGrey);
+    Label(FaceOf(grey), "label", Word::RandomSkin, kOfferCaption, kCaptionSize, kDisabledInk);
+    panel.priceText2 = AddAmount(grey, "priceText2");
 
     panel.finishBtn = BlankButton(card, "finishBtn", kBuyButton, Palette::kPurple);
-    GameObject& face = FaceOf(*panel.finishBtn);
-    Icon(face, "icon", "Icon/Crown", Square({0, 34}, 80));
-    Headline(face, "label", Word::AllSkinsOwned, {{0, -32}, {340, 56}}, 40, Palette::kPurple.edge);
+    Icon(FaceOf(*panel.finishBtn), "icon", "Icon/Crown", Square({0, 34}, 80));
+    PillText(*panel.finishBtn, "label", Word::AllSkinsOwned, {{0, -32}, {340, 56}}, kCaptionSize);
 }
 
 void AddAdvertButtons(GameObject& card, SkinPanel& panel) {
     panel.adBtn = BlankButton(card, "adBtn", kAdvertButton, Palette::kOrange);
-    panel.rewardText = AddOffer(*panel.adBtn, "rewardText", Word::FreeGold, Palette::kOrange, "Icon/Advert");
+    PillText(*panel.adBtn, "label", Word::FreeGold, kOfferCaption, kCaptionSize);
+    panel.rewardText = AddAmount(*panel.adBtn, "rewardText", "Icon/Advert");
 
     panel.greyAdBtn = BlankButton(card, "greyAdBtn", kAdvertButton, Palette::kGrey);
     panel.greyAdBtn->interactable = false;
-    panel.rewardText2 = AddOffer(*panel.greyAdBtn, "rewardText2", "", Palette::kGrey, "Icon/Advert");
-    panel.cdTimeText = FaceOf(*panel.greyAdBtn).FindChild("label")->Require<Text>();
-    panel.cdTimeText->Object().name = "cdTimeText";
+    panel.rewardText2 = AddAmount(*panel.greyAdBtn, "rewardText2", "Icon/Advert");
+    panel.cdTimeText = Label(FaceOf(*panel.greyAdBtn), "cdTimeText", "", kOfferCaption, kCaptionSize, kDisabledInk);
 
     panel.coinFlight.startPos = Node(card, "startPos", kAdvertButton);
     panel.coinFlight.cloneGold = card.AddChild("cloneGold", [](GameObject& coin) {

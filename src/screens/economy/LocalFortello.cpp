@@ -57,7 +57,11 @@ void CountAnswer(int rewardID, FortelloGetResult result) {
     const bool success = result == FortelloGetResult::Success;
     Log::printc(TAG, rewardID, success);
     if (rewardID <= 0) return;
-    success ? PropCtrl::GetRewardID(rewardID) : PropCtrl::AddErrorRewardID(rewardID);
+    if (success) {
+        PropCtrl::GetRewardID(rewardID);
+    } else {
+        PropCtrl::AddErrorRewardID(rewardID);
+    }
 }
 
 }  // namespace
@@ -105,10 +109,7 @@ void LocalFortello::UpdateUserStaticAction() const {
 
 void LocalFortello::LaunchEvent(int rewardID, const FortelloSDK::FinishAction& onFinish, int type) {
     const bool online = TheHost().device.isOnline;
-    if (online && type == kGrantingEvent) {
-        const CRewardPool& row = DataMgr::RewardPool(rewardID);
-        row.IsMoney() ? AddCash(row.m_Value) : AddCoin(static_cast<int>(row.m_Value));
-    }
+    if (online && type == kGrantingEvent) Grant(DataMgr::RewardPool(rewardID));
     if (onFinish) onFinish(online, nullptr);
 }
 
@@ -139,6 +140,14 @@ void LocalFortello::OnAskCashCallBack(FortelloGetResult result, int, float, floa
 
 void LocalFortello::OnAskCoinCallBack(FortelloGetResult result, int, float, float) const {
     CountAnswer(coinRewardID, result);
+}
+
+void LocalFortello::Grant(const CRewardPool& reward) {
+    if (reward.IsMoney()) {
+        AddCash(reward.m_Value);
+    } else {
+        AddCoin(static_cast<int>(reward.m_Value));
+    }
 }
 
 }  // namespace volleyn

@@ -10,6 +10,8 @@
 
 namespace volleyn {
 
+struct CRewardPool;
+
 /// The wallet: cash and coins that are play money and never leave the device.
 class LocalFortello {
 public:
@@ -44,6 +46,8 @@ public:
     int coinRewardID = 0;
 
 private:
+    void Grant(const CRewardPool& reward);
+
     DateTime lastAskCashTime;
     DateTime lastAskCoinTime;
     std::function<void(bool success)> OnUpdateUserStaticAction;

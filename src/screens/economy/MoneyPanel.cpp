@@ -58,7 +58,11 @@ void MoneyPanel::UpdateUserType() {
 }
 
 void MoneyPanel::UpdateValue(bool success) {
-    success ? UpdateGoldInfo() : Log::printc("the balance was not updated");
+    if (success) {
+        UpdateGoldInfo();
+    } else {
+        Log::printc("the balance was not updated");
+    }
 }
 
 void MoneyPanel::HideSelf() {

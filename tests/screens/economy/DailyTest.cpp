@@ -83,6 +83,13 @@ TEST_F(Daily, SecondDayMustNotSkipACalendarDay) {
     }
 }
 
+TEST_F(Daily, PlayedAdvertsAreCountedAcrossDays) {
+    PropCtrl::AddPlayAdCounts();
+    LaunchAfter(days{1});
+    PropCtrl::AddPlayAdCounts();
+    EXPECT_EQ(Store().GetInt("ad_play_counts"), 2);
+}
+
 TEST_F(Daily, ForcedDayLeavesTheTwentyTwoHoursRunning) {
     Time().Shift(13h);
     PropCtrl::ForceRefreshDay();

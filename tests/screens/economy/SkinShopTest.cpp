@@ -1,9 +1,13 @@
+#include <set>
+
 #include "game/GameTest.h"
 #include "gameplay/box/BoxObj.h"
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/rules/LogicCtrl.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "screens/skins/SkinPanel.h"
 #include "support/Screenful.h"
 
@@ -168,6 +172,24 @@ TEST_F(SkinShop, ClosingUnderFlyingCoinsKeepsTheGoldAndLeavesNoCoinBehind) {
     OpenShop();
     EXPECT_FALSE(IsShown("skinPanel/cloneGold(Clone)"));
     EXPECT_TRUE(IsShown("greyAdBtn"));
+}
+
+TEST_F(SkinShop, DisplayBoxTurnsAndShowsEachSkin) {
+    for (int id = 1; id < SkinPanel::kSkinCount; ++id) SkinPanel::UnlockSkinID(id);
+    OpenShop();
+    std::set<std::string> pictures;
+    const auto look = [&] {
+        Draw();
+        pictures.insert(Find("skinPanel/display").Require<RawImage>().texture->ReadBack().EncodePng());
+    };
+    for (int id = 0; id < SkinPanel::kSkinCount; ++id) {
+        Shop().OnChooseSkin(id);
+        look();
+    }
+    EXPECT_EQ(std::ssize(pictures), SkinPanel::kSkinCount);
+    RunSeconds(1);
+    look();
+    EXPECT_EQ(std::ssize(pictures), SkinPanel::kSkinCount + 1);
 }
 
 TEST_F(SkinShop, StoredSkinThatDoesNotExistIsThePlainOne) {
