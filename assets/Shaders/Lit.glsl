@@ -1,5 +1,5 @@
 // A solid surface under the scene's light.
-#pragma _Gloss 0.6
+#pragma _Gloss 0.9
 
 uniform float _Gloss;
 

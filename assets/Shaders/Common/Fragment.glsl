@@ -51,10 +51,10 @@ vec4 Graphic() {
 vec3 Lit(vec3 albedo, float gloss) {
     vec3 normal = normalize(worldNormal);
     vec3 light = mix(bounceColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * max(dot(normal, towardsSun), 0.0);
-    float glint = max(1.0 - 9.0 * (1.0 - dot(normal, normalize(towardsEye + towardsSun))), 0.0);
+    float glint = max(1.0 - 11.0 * (1.0 - dot(normal, normalize(towardsEye + towardsSun))), 0.0);
     glint *= glint;
     float rim = 1.0 - abs(dot(normal, towardsEye));
-    vec3 shine = sunColor * (glint * glint) + rimColor * (rim * rim * rim * 0.5);
+    vec3 shine = sunColor * (glint * glint * 1.3) + rimColor * (rim * rim * rim * 0.35);
     return FromLinear(ToLinear(albedo) * light + shine * gloss);
 }
 

@@ -127,6 +127,20 @@ Bitmap Bitmap::Converted(PixelFormat to) const {
     return result;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(size / 2, 1), format);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            glm::ivec4 sum(2);
+            for (const IVec2 step : {IVec2(0, 0), IVec2(1, 0), IVec2(0, 1), IVec2(1, 1)}) {
+                sum += glm::ivec4(Unpack(&bytes[Offset(glm::min(2 * IVec2(x, y) + step, size - 1))], format));
+            }
+            Pack(Rgba(sum / 4), &half.bytes[half.Offset({x, y})], format);
+        }
+    }
+    return half;
+}
+
 std::size_t Bitmap::Offset(IVec2 at) const {
     return (static_cast<std::size_t>(at.y) * size.x + at.x) * BytesPerPixel(format);
 }

@@ -49,6 +49,8 @@ public:
     /// Copies a whole bitmap of any format into this one, its lower left corner at `at`. Throws unless it fits.
     void Paste(const Bitmap& source, IVec2 at);
     Bitmap Converted(PixelFormat to) const;
+    /// Half as wide and as high, down to one pixel: each pixel is the mean of four.
+    Bitmap Halved() const;
 
 private:
     std::size_t Offset(IVec2 at) const;

@@ -29,24 +29,38 @@ GlFormat ToGl(PixelFormat format) {
     }
 }
 
-void Allocate(IVec2 size, PixelFormat format) {
+/// Gives the bound texture a level, with or without its pixels.
+void Define(int level, IVec2 size, PixelFormat format, const std::uint8_t* bytes) {
     const auto [stored, channels, type] = ToGl(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, channels, type, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, level, stored, size.x, size.y, 0, channels, type, bytes);
+}
+
+void Allocate(IVec2 size, PixelFormat format) {
+    Define(0, size, format, nullptr);
     if (format != PixelFormat::Alpha8) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
 
-void UploadRow(const Bitmap& pixels, int y, std::vector<std::uint8_t>& row) {
-    row.assign(pixels.Row(y).begin(), pixels.Row(y).end());
-    if (pixels.Format() == PixelFormat::RGBA32) {
-        for (std::size_t i = 0; i < row.size(); i += 4) {
-            for (const int channel : {0, 1, 2}) row[i + channel] = (row[i + channel] * row[i + 3] + 127) / 255;
-        }
+/// The rows from `first` up to `end`, their colours multiplied by their alpha.
+Bitmap ForGpu(const Bitmap& pixels, int first, int end) {
+    Bitmap rows({pixels.Size().x, end - first}, pixels.Format());
+    const auto bytes = rows.Bytes();
+    std::copy_n(pixels.Row(first).data(), bytes.size(), bytes.begin());
+    if (rows.Format() != PixelFormat::RGBA32) return rows;
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        for (std::uint8_t& channel : bytes.subspan(i, 3)) channel = (channel * bytes[i + 3] + 127) / 255;
     }
-    const GlFormat format = ToGl(pixels.Format());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.Size().x, 1, format.channels, format.type, row.data());
+    return rows;
+}
+
+// A driver without a GPU would compile shaders to do this, which shows as a hitch.
+void UploadMipmaps(Bitmap bitmap) {
+    for (int level = 1; bitmap.Size() != IVec2(1); ++level) {
+        bitmap = bitmap.Halved();
+        Define(level, bitmap.Size(), bitmap.Format(), bitmap.Bytes().data());
+    }
 }
 
 }  // namespace
@@ -173,10 +187,13 @@ unsigned Texture::BindAsTarget() {
 
 void Texture::Upload() const {
     if (paint) pixels = paint();
-    std::vector<std::uint8_t> row;
+    if (mipmaps) staleRows = {0, size.y};
+    Bitmap rows = ForGpu(pixels, staleRows.x, staleRows.y);
+    const GlFormat layout = ToGl(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int y = staleRows.x; y < staleRows.y; ++y) UploadRow(pixels, y, row);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleRows.x, size.x, rows.Size().y, layout.channels, layout.type,
+                    rows.Bytes().data());
+    if (mipmaps && size.x > 0) UploadMipmaps(std::move(rows));
     staleRows = {};
     if (!readable) pixels = {};
 }

@@ -8,10 +8,10 @@ namespace volleyn {
 
 // The marker's x axis is the aim, and its origin the back of the box.
 void DressAimMarker(ShootFire& marker) {
-    constexpr Vec2 kSize{1.7f, 0.95f};
+    constexpr Vec2 kSize{1.8f, 0.9f};
     // The marker's tint is half transparent, which alone would be too pale on the cream top.
     MeshRenderer& thrust = AddPicture(marker.Object(), "Thrust", kSize, WithAlpha(kWhite, 1.9f));
-    thrust.Object().SetLocalPosition({-kSize.x / 2, 0.05f, 0});
+    thrust.Object().SetLocalPosition({-kSize.x / 2 - 0.2f, 0.05f, 0});
     thrust.Object().SetLocalEuler({90, 0, 0});
     marker.meshRenderColor = thrust;
 

@@ -7,6 +7,7 @@
 #include "scenes/look/Bursts.h"
 #include "scenes/look/Modelling.h"
 #include "scenes/look/TableLook.h"
+#include "screens/app/CameraAdapt.h"
 
 namespace volleyn {
 namespace {
@@ -17,9 +18,11 @@ constexpr int kOrbitingBoxes = 8;
 void BuildCamera(GameObject& object) {
     object.SetLocalPosition({0, -0.12f, -17.5f});
     object.Add<Camera>().fieldOfView = 40;
+    object.Add<CameraAdapt>();
     DressSurroundings(object, Theme::Meadow);
     Light& light = object.Require<Light>();
-    light.direction = {0.45f, -0.7f, 0.75f};
+    light.direction = {0.4f, -0.55f, 0.9f};
+    light.bounce = Rgb(0xB8B4C4);
     light.shadowArea.reset();
 }
 
@@ -36,7 +39,7 @@ void AddJewel(GameObject& stage) {
         jewel.SetLocalPosition(kUp * 0.1f * Wave(2 * turn));
         jewel.SetLocalEuler({-18, 26 * Wave(turn), 6 * Wave(turn + 0.25f)});
     });
-    AddTwinkle(stage, 1.2f).size = {0.3f, 0.7f};
+    AddTwinkle(stage, 1.4f).size = {0.3f, 0.7f};
 }
 
 void AddOrbitingBox(GameObject& stage, int level) {

@@ -123,12 +123,13 @@ Geometry Halo(Color color) {
 
 Geometry Rails() {
     constexpr float kRadius = kRailWidth / 2;
-    constexpr float kGrainLength = 5;
+    constexpr float kGrainLength = 7;
     std::vector<Vec2> profile{{0, -kThickness}, {kRailWidth - 0.08f, -kThickness}, {kRailWidth, 0.08f - kThickness}};
     for (const Vec2 point : Shapes::Arc({kRadius, kRailHeight - kRadius}, kRadius, 0, 180, 6)) profile.push_back(point);
     profile.push_back({0, -0.02f});
     Geometry rails = Shapes::Sweep(profile, Outline());
-    for (auto& vertex : rails.vertices) vertex.uv.x /= kGrainLength;
+    const float length = rails.vertices.back().uv.x, repeats = std::round(length / kGrainLength);
+    for (auto& vertex : rails.vertices) vertex.uv.x *= repeats / length;
     Geometry underside = Polygon(Outline()).Turned({0, 0, 180}).Moved(-kUp * kThickness);
     for (auto& vertex : underside.vertices) vertex.uv = Vec2(vertex.position.z, vertex.position.x) / kGrainLength;
     return rails + underside;

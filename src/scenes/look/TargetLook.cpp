@@ -15,7 +15,7 @@ namespace {
 /// In the gap of the top bar, in design units from the top of the screen.
 constexpr float kDisplayDrop = 186;
 constexpr float kDisplayDistance = 13;
-constexpr float kDisplayScale = 0.31f;
+constexpr float kDisplayScale = 0.29f;
 /// What the win flight multiplies a way point's scale by, for a plain box.
 constexpr float kFlightScale = 1.13f;
 constexpr Vec3 kFacingCamera{59, 0, 0};
