@@ -23,6 +23,9 @@ constexpr Vec3 kShowcase{0, 8.3f, -3.7f};
 
 /// Keeps its object in the top bar at any shape of screen. It does not follow the camera's shakes, which are brief.
 class TopBarPin : public Component {
+    // A scene is drawn once before its first update.
+    void Start() override { LateUpdate(); }
+
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
         if (!camera || std::exchange(pinnedFor, Screen::Size()) == Screen::Size()) return;

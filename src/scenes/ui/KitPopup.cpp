@@ -48,7 +48,7 @@ GameObject& Popup(GameObject& panel, Caption title, Vec2 cardSize, Tone ribbon) 
 
     Frame(card);
     Image& band = Icon(card, "ribbon", "Ribbon", {{0, -4}, {740, 176}, kTop}, ribbon.face);
-    Headline(band.Object(), "titleText", std::move(title), {{0, 24}, {530, 100}}, 68, ribbon.edge);
+    Headline(band.Object(), "titleText", std::move(title), {{0, 24}, {510, 100}}, 68, ribbon.edge);
     return card;
 }
 

@@ -87,7 +87,7 @@ void AddPlane(MainMenu& menu) {
     menu.itemFlyPlane = plane;
 
     constexpr Vec2 kLoad{0, -170};
-    Plate(plane, "rope", {{0, -60}, {7, 110}}, Palette::kNight);
+    Plate(plane, "rope", {{0, -60}, {7, 110}}, Palette::kSand.edge);
     Plate(Plate(plane, "rim", Square(kLoad, 160), Palette::kOrange.face).Object(), "bubble", Square({}, 142),
           Palette::kBlue.edge);
     Icon(plane, "hull", "Plane", {{}, {238, 153}});
