@@ -213,6 +213,23 @@ TEST_F(Items, ABallThatStaysUpHoldsTheLidOpenButNotTheGame) {
     EXPECT_FALSE(IsLidOn());
 }
 
+TEST_F(Items, AJumpingBoxIsBackWhenItIsLowOrAfterFiveSeconds) {
+    BoxObj &low = PlaceBox(1, {0, 0.5f, 0}), &high = PlaceBox(2, {0, 11, 0});
+    high.rigidbody->useGravity = false;
+    for (BoxObj* box : Boxes()) box->DoJumpAction();
+    EXPECT_FALSE(low.IsCanMerger());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(low.IsCanMerger());
+    EXPECT_FALSE(RunUntil([&] { return high.IsCanMerger(); }, 3.8f));
+    EXPECT_TRUE(RunUntil([&] { return high.IsCanMerger(); }, 0.2f));
+}
+
+TEST_F(Items, TheLidThrowsABoxBackDown) {
+    const BoxObj& box = PlaceBox(1, {0, 3, 0}, kUp * 6.0f);
+    ASSERT_TRUE(RunUntil([&] { return !box.IsCanSpeedUp2(); }, 0.3f));
+    EXPECT_LT(box.rigidbody->velocity.y, -1.5f);
+}
+
 TEST_F(Items, ABoxThatGetsUnderTheTableLeavesTheGame) {
     const Ref<BoxObj> box = PlaceBox(1, {0, -8, 0});
     RunSeconds(2);

@@ -69,6 +69,18 @@ TEST_F(Launching, AimingShowsTheMarkerAndTheLineAndTheReleaseTakesThemAway) {
     EXPECT_THAT(TakeSounds(), Contains("shoot"));
 }
 
+TEST_F(Launching, TheDotsMarchDimAtTheEndAndStartOver) {
+    Aim(*this, {0, -1});
+    const DrawLine& line = Find("dropLineImage").Require<DrawLine>();
+    const Image& dot = line.root->Child(0).Require<Image>();
+    const float start = dot.Object().LocalPosition().y;
+    RunFrames(10);
+    EXPECT_EQ(dot.Object().LocalPosition().y, start - 10 * line.speed);
+    ASSERT_TRUE(RunUntil([&] { return dot.color.a == 0.5f; }));
+    ASSERT_TRUE(RunUntil([&] { return dot.color.a == 1; }));
+    EXPECT_EQ(dot.Object().LocalPosition().y, line.startPos);
+}
+
 TEST_F(Launching, EveryKindOfBoxKnowsItsOutline) {
     TheLevel().UseItem1();
     RunSeconds(0.3f);

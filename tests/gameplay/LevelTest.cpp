@@ -145,6 +145,14 @@ TEST_F(Level, BoxesAboveTheLineCanBePutBack) {
     EXPECT_EQ(low.Object().Position().z, 6);
 }
 
+TEST_F(Level, ABrokenTuningFileStopsTheGameAndNamesItsKey) {
+    for (const char* values : {R"({"upSpeed": [1, 2]})", R"({"upSped": 1})"}) {
+        Overlay("Tuning/space.json", values);
+        Restart();
+        EXPECT_THAT([this] { Open(kSpaceScene); }, ThrowsMessage<FatalError>(HasSubstr("key \"upSp")));
+    }
+}
+
 TEST_F(Level, ACopyOfTheLevelCanTakeOverItsBoxes) {
     const BoxObj& box = PlaceBox(2, {1, 0.5f, 6});
     LevelCtrl& next = GameCtrl::sInstance->CreateNextLevelObj();

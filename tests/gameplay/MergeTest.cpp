@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "gameplay/box/NormalResCtrl.h"
+#include "gameplay/box/TextBoxObj.h"
 #include "gameplay/box/UIEffectCtrl.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -98,6 +99,19 @@ TEST_F(Merging, ThePushFallsOffWithDistanceAndGrowsWithTheCombo) {
     EXPECT_EQ(pushAt(1, 1).y, 0);
     EXPECT_LT(pushAt(-1, 1).x, pushAt(-2, 1).x);
     EXPECT_GT(pushAt(1, 99).x, pushAt(1, 1).x);
+}
+
+TEST_F(Merging, TheDemonstrationSpinsAgainAfterAPause) {
+    GameObject& model = GameObject::Create("model");
+    model.Add<MeshRenderer>().material = Material::Create("Lit");
+    auto& demonstration = GameObject::Create("demonstration").Add<TextBoxObj>();
+    demonstration.modelObj = model;
+    demonstration.otherObj = TheLevel().item1Pos;
+    const auto isTurnedOver = [&] { return model.Forward().z < 0; };
+    EXPECT_TRUE(RunUntil(isTurnedOver, 1.2f));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(RunUntil(isTurnedOver, 3.5f));
+    EXPECT_TRUE(RunUntil(isTurnedOver, 1));
 }
 
 TEST_F(Merging, ASkinCoversThePlainBoxesOnly) {

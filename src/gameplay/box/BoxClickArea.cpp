@@ -12,6 +12,7 @@ namespace volleyn {
 
 // Taken with or without a box, since an eager player starts to drag before the next one has come.
 void BoxClickArea::OnBeginDrag(const PointerEvent& event) {
+    Console::Info("OnBeginDrag");
     startX = event.worldPosition.x;
     startY = event.worldPosition.z;
     TheLevel().CloseFinger();

@@ -8,7 +8,7 @@ namespace volleyn {
 class BoxObj;
 
 /// The touch area over the table. A drag aims the waiting box like a catapult, and the release launches it.
-class BoxClickArea : public Component, public DragHandler {
+class BoxClickArea : public Component, public ClickHandler, public DragHandler {
 public:
     void SetCurBox(Ref<BoxObj> boxObj) { curClickObj = boxObj; }
 
@@ -16,6 +16,7 @@ public:
     float shootSita = 20;
 
 private:
+    void OnPointerClick(const PointerEvent&) override { Console::Info("OnPointerClick"); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

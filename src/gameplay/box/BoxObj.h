@@ -30,6 +30,7 @@ enum class BoxState {
 class BoxObj : public Component {
 public:
     static constexpr std::string_view BOX_TAG = "Box";
+    static constexpr float kWildBallRadius = 0.4f;
     static constexpr float maxShootDistance = 2;
 
     /// The box of an object that is tagged as one, or null.

@@ -14,7 +14,6 @@
 namespace volleyn {
 namespace {
 
-constexpr float kWildBallRadius = 0.4f;
 constexpr float kWildFlightTime = 0.2f;
 
 constexpr float kHammerWindUp = 1;
@@ -74,7 +73,7 @@ Routine LevelCtrl::IItem1Move2Target() {
     clickArea->SetCurBox(nullptr);
     const Ref<BoxObj> ball = arrivingBox;
     const Vec3 start = ball->Object().LocalPosition();
-    const Vec3 target = LaunchPosition(kWildBallRadius * ball->Object().LocalScale().x);
+    const Vec3 target = LaunchPosition(BoxObj::kWildBallRadius * ball->Object().LocalScale().x);
     co_await Over(kWildFlightTime, [&](float t) {
         if (ball) ball->Object().SetLocalPosition(mix(start, target, t));
     });

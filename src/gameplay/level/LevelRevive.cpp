@@ -53,7 +53,7 @@ Routine LevelCtrl::IReviveAndBombRow() {
     std::erase_if(boxes, std::not_fn(IsSmall));
     std::ranges::stable_sort(boxes, {}, [](const Ref<BoxObj>& box) { return box->GetCurLevel(); });
     for (const Ref<BoxObj>& box : boxes) {
-        if (box) BombAway(*box);
+        if (IsSmall(box)) BombAway(*box);
         co_await Seconds{kBoxPeriod};
     }
 }

@@ -19,7 +19,6 @@ public:
     virtual int GetUsedSkinID() const { return 0; }
     /// In dollars.
     virtual float GetCash() const { return 0; }
-    virtual bool IsMoneyUser() const { return false; }
     /// The analytics hook. The table leaves the entrance and the tab empty.
     virtual void Upload103(std::string_view /*operationCode*/, std::string_view /*statisticsObject*/) {}
 

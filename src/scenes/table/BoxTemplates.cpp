@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kSmallestHalfSize = 0.42f;
 constexpr float kLargestHalfSize = 0.68f;
-constexpr float kWildBallRadius = 0.4f;
 constexpr float kBombRadius = 0.5f;
 constexpr Table::Surface kBoxSurface{0.5f, 0.6f};
 constexpr Table::Surface kBombSurface{0.8f, 0};
@@ -54,8 +53,8 @@ BoxObj& BuildCube(GameObject& object, GameMode mode, int level, int size) {
 }
 
 void BuildWildBall(GameObject& object, GameMode mode) {
-    BoxObj& box = AddBox(object, mode, -kWildBallRadius * kRight);
-    AddBall(*box.colliderObj, kWildBallRadius, kBoxSurface);
+    BoxObj& box = AddBox(object, mode, -BoxObj::kWildBallRadius * kRight);
+    AddBall(*box.colliderObj, BoxObj::kWildBallRadius, kBoxSurface);
     DressWildBall(box);
 }
 

@@ -99,11 +99,11 @@ Animator& AddSweeper(GameObject& level) {
 // The lid of the space mode stays shut, so there the balls come in below it, over the near half of the table.
 ShootArea& AddShootArea(GameObject& level, GameMode mode) {
     const bool isSpace = mode == GameMode::Space;
-    GameObject& ring = AddPlace(level, "shootArea", isSpace ? Vec3{0, 1.2f, 0.4f} : Vec3{0, 8, 3.4f});
-    ring.SetLocalScale(5.2f);
+    GameObject& ring = AddPlace(level, "shootArea", isSpace ? Vec3{0, 1.2f, -0.9f} : Vec3{0, 8, 4.4f});
+    ring.SetLocalScale(isSpace ? 3 : 4);  // Narrow enough that the balls meet and merge as they land.
     auto& area = ring.Add<ShootArea>();
     area.radiusPercent = 0.35f;
-    area.minSpeed = isSpace ? Vec3{-3, -1.5f, 6} : Vec3{-1, -11, -1};
+    area.minSpeed = isSpace ? Vec3{-3, -1.5f, 7} : Vec3{-1, -11, -1};
     area.maxSpeed = isSpace ? Vec3{3, -0.5f, 10} : Vec3{1, -8, 1};
     area.shootDelayTime = 0.2f;
     return area;

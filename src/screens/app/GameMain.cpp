@@ -31,7 +31,6 @@ class ScreenServices : public GameServices {
     bool IsVibrateOpen() const override { return SettingPanel::IsVibrateOpen(); }
     int GetUsedSkinID() const override { return SkinPanel::GetUsedSkinID(); }
     float GetCash() const override { return LocalFortello::Instance->GetCash(); }
-    bool IsMoneyUser() const override { return GameMain::IsMoneyModel(); }
 
     void Upload103(std::string_view operationCode, std::string_view statisticsObject) override {
         GameMain::Upload103(operationCode, statisticsObject);
