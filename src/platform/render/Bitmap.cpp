@@ -30,8 +30,20 @@ void Pack(Rgba color, std::uint8_t* pixel, PixelFormat format) {
         pixel[0] = (color.b & 0xF0) | color.a >> 4;
         pixel[1] = (color.r & 0xF0) | color.g >> 4;
     } else {
-        std::copy_n(&color[0], BytesPerPixel(format), pixel);
+        pixel[0] = color.r;
+        pixel[1] = color.g;
+        if (format != PixelFormat::RG16) pixel[2] = color.b;
+        if (format == PixelFormat::RGBA32) pixel[3] = color.a;
     }
+}
+
+void CopyPixels(const std::uint8_t* from, PixelFormat fromFormat, std::uint8_t* to, PixelFormat toFormat, int count) {
+    const int fromStep = BytesPerPixel(fromFormat), toStep = BytesPerPixel(toFormat);
+    if (fromFormat == toFormat) {
+        std::copy_n(from, count * fromStep, to);
+        return;
+    }
+    for (int i = 0; i < count; ++i) Pack(Unpack(from + i * fromStep, fromFormat), to + i * toStep, toFormat);
 }
 
 /// As picture files want it: whole channels, and the top row first.
@@ -73,11 +85,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
         stbi_image_free);
     if (!rgba) return std::nullopt;
 
-    Bitmap bitmap(size, PixelFormat::RGBA32);
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(rgba.get() + bitmap.Offset({0, size.y - 1 - y}), bitmap.Row(y).size(), bitmap.Row(y).begin());
+    Bitmap bitmap(size, channels == STBI_grey || channels == STBI_rgb ? PixelFormat::RGB24 : PixelFormat::RGBA32);
+    const std::uint8_t* source = rgba.get();
+    for (int y = size.y - 1; y >= 0; --y, source += size.x * sizeof(Rgba)) {
+        CopyPixels(source, PixelFormat::RGBA32, bitmap.Row(y).data(), bitmap.format, size.x);
     }
-    if (channels == STBI_grey || channels == STBI_rgb) return bitmap.Converted(PixelFormat::RGB24);
     return bitmap;
 }
 
@@ -108,16 +120,8 @@ void Bitmap::Paste(const Bitmap& source, IVec2 at) {
     if (glm::min(at, size - source.size) != at || at.x < 0 || at.y < 0) {
         throw std::out_of_range("the pasted bitmap does not fit");
     }
-    const int fromStep = BytesPerPixel(source.format), toStep = BytesPerPixel(format);
     for (int y = 0; y < source.size.y; ++y) {
-        const auto from = source.Row(y);
-        std::uint8_t* to = bytes.data() + Offset(at + IVec2(0, y));
-        if (source.format == format) {
-            std::ranges::copy(from, to);
-            continue;
-        }
-        for (int x = 0; x < source.size.x; ++x)
-            Pack(Unpack(&from[x * fromStep], source.format), to + x * toStep, format);
+        CopyPixels(source.Row(y).data(), source.format, bytes.data() + Offset(at + IVec2(0, y)), format, source.size.x);
     }
 }
 

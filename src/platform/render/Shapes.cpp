@@ -20,8 +20,8 @@ Vec2 RightOf(const std::vector<Vec2>& line, std::size_t i) {
     const std::size_t last = line.size() - 1;
     const bool closed = glm::distance(line.front(), line.back()) < 1e-4f;
     const Vec2 before = line[i > 0 ? i - 1 : closed ? last - 1 : 0], after = line[i < last ? i + 1 : closed ? 1 : last];
-    // A short piece is a part of a bend, and must not tilt the long straight beside it.
-    const Vec2 along = (line[i] - before) + (after - line[i]);
+    // Each piece counts by its length, so the start of a bend does not tilt the long straight beside it.
+    const Vec2 along = after - before;
     return Normalized({along.y, -along.x, 0});
 }
 

@@ -13,6 +13,9 @@
 namespace volleyn {
 namespace {
 
+/// So that a large texture is not held in memory once more on its way to the GPU.
+constexpr int kRowsAtOnce = 16;
+
 struct GlFormat {
     GLint stored;
     GLenum channels;
@@ -55,6 +58,12 @@ Bitmap ForGpu(const Bitmap& pixels, int first, int end) {
     return rows;
 }
 
+void UploadRows(const Bitmap& rows, int y) {
+    const GlFormat format = ToGl(rows.Format());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.Size().x, rows.Size().y, format.channels, format.type,
+                    rows.Bytes().data());
+}
+
 // A driver without a GPU would compile shaders to do this, which shows as a hitch.
 void UploadMipmaps(Bitmap bitmap) {
     for (int level = 1; bitmap.Size() != IVec2(1); ++level) {
@@ -79,8 +88,10 @@ Asset<Texture> Texture::FromFile(const std::filesystem::path& file) {
     if (!stbi_info(file.c_str(), &size.x, &size.y, &channels)) return nullptr;
     const PixelFormat format = channels == STBI_grey || channels == STBI_rgb ? PixelFormat::RGB24 : PixelFormat::RGBA32;
     auto texture = std::make_shared<Texture>(size, format, true, [=] {
-        const auto decoded = Bitmap::Decode(ReadFile(file).value_or(""));
-        if (decoded && decoded->Size() == size) return decoded->Converted(format);
+        auto decoded = Bitmap::Decode(ReadFile(file).value_or(""));
+        if (decoded && decoded->Size() == size) {
+            return decoded->Format() == format ? std::move(*decoded) : decoded->Converted(format);
+        }
         Console::Fault("the picture {} is damaged", file.string());
         return Bitmap(size, format);
     });
@@ -104,6 +115,11 @@ Asset<Texture> Texture::Solid(Color color) {
 
 Asset<Texture> Texture::White() {
     return Resources::Generated<Texture>("white", [] { return Solid(kWhite); });
+}
+
+void Texture::DropMipmaps() {
+    mipmaps = false;
+    appliedSampling.reset();
 }
 
 void Texture::RequireReadable() const {
@@ -187,13 +203,11 @@ unsigned Texture::BindAsTarget() {
 
 void Texture::Upload() const {
     if (paint) pixels = paint();
-    if (mipmaps) staleRows = {0, size.y};
-    Bitmap rows = ForGpu(pixels, staleRows.x, staleRows.y);
-    const GlFormat layout = ToGl(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleRows.x, size.x, rows.Size().y, layout.channels, layout.type,
-                    rows.Bytes().data());
-    if (mipmaps && size.x > 0) UploadMipmaps(std::move(rows));
+    for (int y = staleRows.x; y < staleRows.y; y += kRowsAtOnce) {
+        UploadRows(ForGpu(pixels, y, std::min(y + kRowsAtOnce, staleRows.y)), y);
+    }
+    if (mipmaps && size.x > 0) UploadMipmaps(ForGpu(pixels, 0, size.y));
     staleRows = {};
     if (!readable) pixels = {};
 }

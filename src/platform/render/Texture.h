@@ -37,7 +37,7 @@ public:
     PixelFormat Format() const { return format; }
     bool HasMipmaps() const { return mipmaps; }
     /// For a picture that is never shown much smaller than it is: it is quicker to draw without them.
-    void DropMipmaps() { mipmaps = false, appliedSampling.reset(); }
+    void DropMipmaps();
     bool IsReadable() const { return readable; }
 
     // These throw unless the texture is readable.

@@ -10,14 +10,13 @@
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
 #include "scenes/look/Modelling.h"
+#include "screens/skins/SkinPanel.h"
 
 namespace volleyn {
 namespace {
 
-constexpr int kSkinCount = 5;
 constexpr int kComboSteps = 5;
 constexpr int kFirstPlainLevel = 1;
-constexpr int kFirstColorLevel = 11;
 
 void FillTextures(NormalResCtrl& looks) {
     looks.boxColorList.assign(kBoxColors.begin(), kBoxColors.end());
@@ -30,7 +29,7 @@ void FillTextures(NormalResCtrl& looks) {
             looks.normalNumTextureList.push_back(NumberTexture(level, looks.GetDegreeColor(level)));
         }
     }
-    for (int skin = 1; skin <= kSkinCount; ++skin) {
+    for (int skin = 1; skin < SkinPanel::kSkinCount; ++skin) {
         looks.skinTextureList.push_back(Resources::Load<Texture>(fmt::format("Skins/{}", skin)));
     }
 }
@@ -89,7 +88,7 @@ void DressCashBox(BoxObj& box) {
 }
 
 void DressColorBox(BoxObj& box) {
-    Dress(box, BoxModel::Jewel(AddEntrance(box), BoxObj::UprightAngles(kFirstColorLevel)), BoxModel::kJewelHalfSize);
+    Dress(box, BoxModel::Jewel(AddEntrance(box), BoxObj::UprightAngles(kColorBoxPeriod)), BoxModel::kJewelHalfSize);
     AddTwinkle(box.Object(), BoxModel::kJewelHalfSize);
 }
 

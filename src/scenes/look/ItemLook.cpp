@@ -127,7 +127,7 @@ void DressBlackHole(GameObject& hole) {
 void DressBomb(GameObject& model) {
     GameObject& bomb = AddProp(model, "bomb", Bomb);
     bomb.SetLocalEuler({70, 35, 0});
-    Loop(bomb, 0.4f, [&bomb](float turn) { bomb.SetLocalScale(1.03f + 0.05f * Wave(turn)); });
+    Motion::Pulse(bomb, 0.4f, 0.05f);
     ParticleSystem& spark = AddTwinkle(bomb, 0.4f);
     spark.Object().SetLocalPosition({0.28f, 0.86f, 0});
     spark.rate = 40;
@@ -175,7 +175,7 @@ void DressSweeper(GameObject& sweeper, Vec3 halfSize) {
     AddProp(sweeper, "sweeper", [=] {
         const Vec3 half = halfSize * Vec3(1, 0.5f, 1);
         return Shapes::RoundedBox(half, 0.1f).Painted(kWood).Moved(kUp * half.y) +
-               Striped(half * Vec3(0.96f, 1, 0.7f), kGold, Rgb(0xFFE08A)).Moved(-kUp * half.y);
+               Striped({half.z, half.y, 1.2f * half.x}, kGold, Rgb(0xFFE08A)).Turned({0, 90, 0}).Moved(-kUp * half.y);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/look/StartLook.h"
 
+#include "gameplay/rules/LogicCtrl.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "scenes/look/BoxFaces.h"
@@ -12,7 +13,6 @@
 namespace volleyn {
 namespace {
 
-constexpr int kJewelLevel = 11;
 constexpr int kOrbitingBoxes = 8;
 
 void BuildCamera(GameObject& object) {
@@ -29,10 +29,10 @@ void BuildCamera(GameObject& object) {
 void AddJewel(GameObject& stage) {
     GameObject& rays = AddPicture(stage, "Rays", Vec2(9), Rgb(0xFFFBD8, 0.6f)).Object();
     rays.SetLocalPosition(kForward * 3.0f);
-    Loop(rays, 40, [&rays](float turn) { rays.SetLocalEuler({0, 0, -360 * turn}); });
+    Motion::Turn(rays, 40);
 
     const BoxModel model = BoxModel::Jewel(stage);
-    model.numbers->material->SetMainTexture(NumberTexture(kJewelLevel, kJewelColor));
+    model.numbers->material->SetMainTexture(NumberTexture(kColorBoxPeriod, kJewelColor));
     GameObject& jewel = model.body.Object();
     jewel.SetLocalScale(1.75f);
     Loop(jewel, 6, [&jewel](float turn) {

@@ -5,15 +5,15 @@
 #include "scenes/look/Backdrop.h"
 #include "scenes/look/Bursts.h"
 #include "scenes/look/Modelling.h"
+#include "scenes/table/Table.h"
 
 namespace volleyn {
 namespace {
 
 /// Inside the rails, in x and z. It runs on behind the launch spot, to leave room for the aim marker.
-constexpr Rect kTop{{-3.3f, -5.0f}, {3.3f, 7.7f}};
+constexpr Rect kTop{{-Table::kHalfWidth, Table::kNear - 0.6f}, {Table::kHalfWidth, Table::kFar}};
 constexpr float kFarCornerRadius = 0.22f;
 constexpr float kNearCornerRadius = 0.8f;
-constexpr float kLaunchLineZ = -2.9f;
 constexpr float kRailWidth = 0.36f;
 constexpr float kRailHeight = 0.4f;
 constexpr float kThickness = 0.5f;
@@ -75,8 +75,8 @@ std::vector<Vec2> Outline() {
 Geometry Cloth(const Finish& finish) {
     constexpr float kCut = 0.35f;  // Draws the near corners in under the rail.
     const float near = kTop.min.y - 0.05f, side = kTop.max.x + 0.05f;
-    const float rows[] = {near, near + kCut, kLaunchLineZ, kLaunchLineZ + 0.01f, -0.5f,
-                          2,    4.5f,        6.4f,         kTop.max.y + 0.05f};
+    const float rows[] = {near, near + kCut, Table::kLaunchLine, Table::kLaunchLine + 0.01f, -0.5f, 2,
+                          4.5f, 6.4f,        kTop.max.y + 0.05f};
     const float columns[] = {-1, -0.65f, 0, 0.65f, 1};
     Geometry cloth;
     for (const float z : rows) {
@@ -85,7 +85,7 @@ Geometry Cloth(const Finish& finish) {
             const Vec2 out = (at - kTop.Center()) / kTop.Size() * 2.0f;
             const Color light = Lerp(finish.middle, finish.border, glm::dot(out, out) * 0.7f);
             cloth.vertices.push_back(
-                {{at.x, 0, z}, kUp, at / finish.repeat, z > kLaunchLineZ ? light : light * finish.lane});
+                {{at.x, 0, z}, kUp, at / finish.repeat, z > Table::kLaunchLine ? light : light * finish.lane});
         }
     }
     cloth.JoinGrid(std::size(columns), std::size(rows));
@@ -104,7 +104,7 @@ Geometry Markings(const Finish& finish) {
     const Geometry dash = Polygon(Shapes::RoundedOutline({0.18f, 0.045f}, 0.044f, 3)).Painted(finish.markings);
     Geometry markings;
     for (int i = -kDashesEachSide; i <= kDashesEachSide; ++i) {
-        markings += dash.Moved({0.58f * static_cast<float>(i), kPaintLift, kLaunchLineZ});
+        markings += dash.Moved({0.58f * static_cast<float>(i), kPaintLift, Table::kLaunchLine});
     }
     const Color faint = WithAlpha(finish.markings, 0.16f);
     for (const auto& [radius, width] : {std::pair{1.65f, 0.1f}, {1.42f, 0.035f}}) {
@@ -131,7 +131,7 @@ Geometry Rails() {
     const float length = rails.vertices.back().uv.x, repeats = std::round(length / kGrainLength);
     for (auto& vertex : rails.vertices) vertex.uv.x *= repeats / length;
     Geometry underside = Polygon(Outline()).Turned({0, 0, 180}).Moved(-kUp * kThickness);
-    for (auto& vertex : underside.vertices) vertex.uv = Vec2(vertex.position.z, vertex.position.x) / kGrainLength;
+    for (auto& vertex : underside.vertices) vertex.uv = Vec2(vertex.position.z / kGrainLength, vertex.position.x / 2);
     return rails + underside;
 }
 

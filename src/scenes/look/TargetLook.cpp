@@ -8,6 +8,7 @@
 #include "scenes/look/BoxModel.h"
 #include "scenes/look/Bursts.h"
 #include "scenes/look/Modelling.h"
+#include "scenes/table/Table.h"
 
 namespace volleyn {
 namespace {
@@ -38,8 +39,7 @@ class TopBarPin : public Component {
 };
 
 GameObject& AddPlace(GameObject& parent, std::string name, Vec3 position, float scale, Vec3 angles = {}) {
-    GameObject& place = parent.AddChild(std::move(name));
-    place.SetLocalPosition(position);
+    GameObject& place = Table::AddPlace(parent, std::move(name), position);
     place.SetLocalScale(scale);
     place.SetLocalEuler(angles);
     return place;
@@ -52,7 +52,8 @@ BoxTarget& AddTargetBox(GameObject& display) {
     plain.body.shadowMesh = jewel.body.shadowMesh = nullptr;
     jewel.body.Object().SetLocalScale(BoxModel::kPlainHalfSize / BoxModel::kJewelHalfSize);
     Loop(sway, 5, [&sway](float turn) {
-        sway.SetLocalEuler({-26 + 4 * Wave(2 * turn), 0, 0}), sway.Rotate(AngleAxis(14 * Wave(turn), kForward));
+        sway.SetLocalEuler({-26 + 4 * Wave(2 * turn), 0, 0});
+        sway.Rotate(AngleAxis(14 * Wave(turn), kForward));
     });
 
     auto& target = object.Add<BoxTarget>();
