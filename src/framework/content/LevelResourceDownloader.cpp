@@ -140,8 +140,9 @@ Routine LevelResourceDownloader::DownloadBundles(Entries entries) {
         const BundleResourceBase entry = entries[i];
         bool success = true;
         co_await UpdateBundle(entry, success);
-        const auto attempts = success ? 0 : std::ranges::count(entries, entry.url, &BundleResourceBase::url);
-        if (!success && attempts <= BundleDownloadRetryCount) entries.push_back(entry);
+        if (!success && std::ranges::count(entries, entry.url, &BundleResourceBase::url) <= BundleDownloadRetryCount) {
+            entries.push_back(entry);
+        }
         co_await Seconds{success ? kFrameTime : kPauseAfterFailure};
     }
 }
