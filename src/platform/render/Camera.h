@@ -34,7 +34,8 @@ public:
     bool orthographic = false;
     /// Half the height of the view.
     float orthographicSize = 5;
-    float nearClip = 0.5f;
+    /// Depth has 16 bits, so the near plane should be as far out as the scene allows.
+    float nearClip = 1;
     float farClip = 200;
 
     Color backgroundColor = kBlack;

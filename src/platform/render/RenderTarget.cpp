@@ -51,7 +51,7 @@ void MultisampleTarget::Bind(IVec2 newSize, bool withAlpha) {
 
 void MultisampleTarget::Allocate() {
     Attach(GL_COLOR_ATTACHMENT0, color, hasAlpha ? GL_RGBA8 : GL_RGB8, size);
-    Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size);
+    Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT16, size);
 }
 
 void MultisampleTarget::ResolveInto(unsigned destination) const {

@@ -36,7 +36,7 @@ Bitmap PaintFace(Color color) {
 
 /// As large as its length allows.
 DistanceField RasteriseLabel(const std::string& label) {
-    constexpr float kFontSizes[] = {122, 92, 68, 53};
+    constexpr float kFontSizes[] = {122, 90, 68, 53};
     constexpr float kWidestInk = kNumberSize - 2 * kSpread;
     const float fontSize = kFontSizes[label.size() - 1];
     DistanceField field = RasteriseText(label, fontSize, kSpread);

@@ -53,9 +53,13 @@ std::vector<Color> BrightColors() {
 }
 
 ParticleSystem& AddFlash(GameObject& parent, float size, Color color) {
-    return AddParticles(
+    ParticleSystem& flash = AddParticles(
         parent, "Glow",
         {.burst = 1, .lifetime = {0.25f}, .size = {size}, .startColor = color, .sizeOverLife = Curve::Linear(0.6f, 1)});
+    // Over everything, the box that it bursts from included.
+    flash.material->SetInt("_ZTest", 0);
+    flash.sortingOrder = 2;
+    return flash;
 }
 
 ParticleSystem& AddShockwave(GameObject& parent, float size, Color color) {
@@ -152,7 +156,7 @@ ParticleSystem& AddTwinkle(GameObject& parent, float halfSize) {
 }
 
 void BuildMergeBurst(GameObject& burst, int combo) {
-    const float strength = 1 + 0.16f * static_cast<float>(combo - 1);
+    const float strength = 1.2f + 0.15f * static_cast<float>(combo - 1);
     AddShockwave(burst, 1.8f * strength);
     AddShards(burst, 8 + 2 * combo, 4.2f * strength);
     AddStreaks(burst, 8 + 2 * combo, 6 * strength);

@@ -145,7 +145,7 @@ void DressBombBlast(GameObject& blast) {
     fire.lifetime = {0.3f, 0.55f};
     fire.sortingOrder = 1;
     AddStreaks(upright, 20, 15, kGold);
-    AddFlash(upright, 6, Rgb(0xFFF6C8)).sortingOrder = 2;
+    AddFlash(upright, 6, Rgb(0xFFF6C8));
 }
 
 void DressPushRod(GameObject& rod, Vec3 halfSize) {

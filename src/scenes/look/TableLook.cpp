@@ -1,5 +1,6 @@
 #include "scenes/look/TableLook.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
 #include "scenes/look/Backdrop.h"
@@ -18,7 +19,9 @@ constexpr float kRailWidth = 0.36f;
 constexpr float kRailHeight = 0.4f;
 constexpr float kThickness = 0.5f;
 /// Keeps what is painted on the top from flickering through it.
-constexpr float kPaintLift = 0.004f;
+constexpr float kPaintLift = 0.008f;
+
+constexpr float kNearClip = 5;
 
 struct Finish {
     std::string_view backdrop;
@@ -176,6 +179,7 @@ void AddStarlight(GameObject& camera) {
 }  // namespace
 
 void DressSurroundings(GameObject& camera, Theme theme) {
+    camera.Require<Camera>().nearClip = kNearClip;
     Light& light = camera.Add<Light>();
     light.shadowArea = Rect{kTop.min - kRailWidth, kTop.max + kRailWidth};
     camera.AddChild("backdrop").Add<Backdrop>(FullSize(FinishOf(theme).backdrop));
