@@ -20,6 +20,8 @@ constexpr int kChannels = 32;
 constexpr float kLongestEffect = 10;
 /// Long enough that stopping a sound does not click.
 constexpr int kFadeMilliseconds = 30;
+/// Copies of a sound that start closer together than this, as when a whole board lands, would add up and clip.
+constexpr int kRepeatMilliseconds = 40;
 
 int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -78,6 +80,11 @@ public:
     }
 
 private:
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Release> chunk;
+        Uint64 quietUntil = 0;
+    };
+
     void PlayMusic(const AudioClip& clip, float volume, int repeats) {
         music.reset(Mix_LoadMUS(clip.file.c_str()));
         if (!music) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
@@ -87,7 +94,9 @@ private:
     }
 
     void PlayEffect(const AudioClip& clip, float volume, int repeats) {
-        auto& chunk = effects[clip.file];
+        auto& [chunk, quietUntil] = effects[clip.file];
+        if (repeats == 0 && SDL_GetTicks64() < quietUntil) return;
+        quietUntil = SDL_GetTicks64() + kRepeatMilliseconds;
         if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
         if (!chunk) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
         const int channel = Mix_GroupAvailable(-1);
@@ -102,7 +111,7 @@ private:
         return found == channelVoices.end() ? -1 : static_cast<int>(found - channelVoices.begin());
     }
 
-    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> effects;
+    std::map<std::filesystem::path, Effect> effects;
     std::unique_ptr<Mix_Music, Release> music;
     std::array<Voice, kChannels> channelVoices{};
     Voice musicVoice = 0;
