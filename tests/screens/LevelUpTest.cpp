@@ -70,6 +70,17 @@ TEST_F(LevelUp, ItemIsFiredOnceThePanelMayBeClosed) {
     EXPECT_EQ(Rules().GetPassiveItemID(), 2);
 }
 
+TEST_F(LevelUp, StoredItemThatDoesNotExistIsTheFirst) {
+    for (const int damaged : {0, 4}) {
+        EnterEmptyTable();
+        Store().SetInt("passive_item_id", damaged);
+        Reach(6);
+        TapToContinue();
+        EXPECT_TRUE(IsPushRodOut()) << damaged;
+        EXPECT_EQ(Rules().GetPassiveItemID(), 2);
+    }
+}
+
 TEST_F(LevelUp, GoldMustBeCollectedAndAnAdvertTriplesIt) {
     const auto& rewards = Rules().upgradeGoldRewardList;
     Reach(4);

@@ -112,7 +112,7 @@ TEST_F(MenuBar, SpaceModeHasTheBlackHoleAndRainbowsOfItsOwn) {
 
 TEST_F(MenuBar, OnlyTheWalletOpensWhileTheLevelIsNotInGame) {
     TheLevel().SetLevelState(LevelState::GameWin);
-    for (const char* button : {"settingBtn", "skinBtn", "homeBtn", "cashBtn"}) Click(button);
+    for (const char* button : {"settingBtn", "skinBtn", "homeBtn", "cashOutBtn"}) Click(button);
     EXPECT_THAT(OpenPanels(), ElementsAre("getCashPanel"));
 
     RunSeconds(0.5f);

@@ -57,7 +57,7 @@ TEST_F(RewardGames, WheelStopsOnTheLaunchesThatWereGranted) {
         EXPECT_TRUE(Wheel().IsSpin());
         RunSeconds(0.7f);
         EXPECT_EQ(TextOf("stepText"), std::to_string(granted));
-        EXPECT_EQ(TextOf("getRewardObj/amount"), fmt::format("+{}", granted));
+        EXPECT_EQ(TextOf("stepAmountText"), fmt::format("+{}", granted));
         EXPECT_THAT(TakeSounds(), testing::IsSupersetOf({"shuzitiaodong", "moveGet"}));
 
         Click("closeBtn2");

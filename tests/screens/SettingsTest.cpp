@@ -38,7 +38,7 @@ TEST_F(Settings, SoundSwitchSilencesEverythingAndIsRemembered) {
     EXPECT_THAT(TakeSounds(), IsEmpty());
     EXPECT_TRUE(IsShown("soundToggle/unSelObj"));
 
-    Click("soundToggle/clickBtn");
+    Click("settingPanel/soundToggle");
     EXPECT_TRUE(AudioMgr::instance->bgmSources->IsPlaying());
     EXPECT_FALSE(AudioMgr::instance->bgmSources->IsMuted());
     Click("settingPanel/closeBtn");
@@ -69,6 +69,15 @@ TEST_F(Settings, MissingSoundIsLoggedAndNotPlayed) {
     AudioMgr::PlaySoundStatic("nothing");
     EXPECT_THAT(TakeSounds(), IsEmpty());
     EXPECT_THAT(TakeLog(), Contains(HasSubstr("SFX/nothing")));
+}
+
+TEST_F(Settings, SpaceMovesOnThroughTheSharedPlaylistLikeAnyScene) {
+    Store().SetInt("bgm_play_index", 1);
+    EnterEmptyTable(kSpaceScene);
+    auto& player = Find("bgmSources").Require<BGMCtrl>();
+    for (int i = 0; i < player.repeatCount; ++i) player.PlayNext();
+    EXPECT_THAT(TakeSounds(), testing::Each(EndsWith("orbit")));
+    EXPECT_EQ(Store().GetInt("bgm_play_index"), 2);
 }
 
 class Music : public AppTest {

@@ -27,6 +27,17 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// A control such as a switch is worked through the one button that it holds.
+const Button* InnermostButton(GameObject& object) {
+    std::vector<const Button*> inside;
+    object.ForEachInTree([&](GameObject& part) {
+        if (&part != &object && part.Get<Button>()) inside.push_back(part.Get<Button>());
+    });
+    const bool fillsIt =
+        inside.size() == 1 && object.HasRect() && Canvas::ScreenRect(inside[0]->Object()).Contains(MiddleOf(object));
+    return fillsIt ? inside[0] : object.Get<Button>();
+}
+
 template <class T>
 std::vector<T*> Shown() {
     std::vector<T*> shown;
@@ -78,7 +89,7 @@ Vec2 MiddleOf(GameObject& object) {
 }
 
 std::string WhyNotClickable(GameObject& object) {
-    const auto* button = object.Get<Button>();
+    const Button* button = InnermostButton(object);
     if (!button) return "is no button";
     if (!button->IsRunning() || !IsOnScreen(object)) return "is hidden";
     if (!button->IsInteractable()) return "is not interactable";

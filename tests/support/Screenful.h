@@ -26,7 +26,7 @@ std::vector<std::string> OverflowingTexts();
 
 /// The screen point in the middle of an interface element.
 Vec2 MiddleOf(GameObject& object);
-/// Why a click in its middle would not work this button; empty when it would.
+/// Why a click in its middle would not work this button, or the only one that it holds; empty when it would.
 std::string WhyNotClickable(GameObject& object);
 
 }  // namespace volleyn

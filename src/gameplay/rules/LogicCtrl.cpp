@@ -268,7 +268,8 @@ void LogicCtrl::AddItemUseAmount(int itemID, int add) {
 }
 
 int LogicCtrl::GetPassiveItemID() const {
-    return kPassiveItem.Get();
+    const int id = kPassiveItem.Get();
+    return id >= 1 && id <= kPassiveItems ? id : 1;
 }
 
 void LogicCtrl::UpdatePassiveItemID() {

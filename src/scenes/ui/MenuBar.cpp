@@ -62,6 +62,12 @@ void AddGold(MainMenu& menu, GameObject& top) {
     menu.coinFlight.cloneGold->SetActive(false);
 }
 
+/// The cash-out button lies on the money bar's cash button, and comes and goes with it.
+void AddCash(MainMenu& menu, GameObject& top) {
+    GameObject& bar = Put(top.AddChild("moneyPanel", BuildMoneyBar), {{kColumn, kSecondRow}});
+    menu.cashOutBtn = TouchArea(bar.Require<MoneyPanel>().cashBtn->Object(), "cashOutBtn", {.size = kCounterSize});
+}
+
 Button& SideButton(GameObject& top, std::string name, std::string_view icon, Vec2 at, Tone tone) {
     Button& button = RoundButton(top, std::move(name), icon, Square(at, 94), tone);
     Plate(button.Object(), "rim", {{}, button.Object().Rect().Size() + 11.0f}, kWhite).Object().SetAsFirstSibling();
@@ -78,8 +84,7 @@ void AddTop(MainMenu& menu, Tone buttons) {
     AddLevel(menu, top);
     AddScore(menu, top);
     AddGold(menu, top);
-    menu.cashOutBtn =
-        Put(top.AddChild("moneyPanel", BuildMoneyBar), {{kColumn, kSecondRow}}).Require<MoneyPanel>().cashBtn;
+    AddCash(menu, top);
     menu.homeBtn = SideButton(top, "homeBtn", "Icon/Home", {-kSideColumn, -392}, buttons);
     menu.settingBtn = SideButton(top, "settingBtn", "Icon/Gear", {kSideColumn, -392}, buttons);
     menu.skinBtn = SideButton(top, "skinBtn", "Icon/Shirt", {kSideColumn, -520}, buttons);

@@ -36,7 +36,7 @@ ToggleButton& ToggleRow(GameObject& card, std::string name, float y, std::string
 }
 
 StarChanging& StarRow(GameObject& card, Button& okBtn) {
-    auto& row = Node(card, "starChanging", {{0, -10}}).Add<StarChanging>();
+    auto& row = Node(card, "StarChanging", {{0, -10}}).Add<StarChanging>();
     row.OKBtn = okBtn;
     okBtn.interactable = false;
     for (int i = 0; i < StarChanging::kStarCount; ++i) {

@@ -64,7 +64,7 @@ void AddRewardView(FreeStepPanel& panel, GameObject& card) {
     Rays(view, "rays", Square({0, 170}, 720));
     Icon(view, "confetti", "Confetti", {{0, 190}, {780, 427}});
     panel.stepImage = Icon(view, "stepImage", {}, Square({0, 170}, 360));
-    panel.stepAmountText = Headline(view, "amount", "", {{0, -130}, {700, 190}}, 150, Palette::kOrange.edge);
+    panel.stepAmountText = Headline(view, "stepAmountText", "", {{0, -130}, {700, 190}}, 150, Palette::kOrange.edge);
     panel.closeBtn2 = PillButton(view, "closeBtn2", Word::Collect, {{0, -370}, {560, 156}});
 }
 

@@ -24,8 +24,9 @@ void BuildSceneAudio(bool spaceMode) {
     GameObject& music = object.AddChild("bgmSources");
     service.bgmSources = music.Add<AudioSource>();
     service.bgmSources->SetVolume(kMusicVolume);
-    music.Add<BGMCtrl>().bgmList =
-        spaceMode ? std::vector{Tune("orbit")} : std::vector{Tune("morning"), Tune("meadow"), Tune("orbit")};
+    // The place in the list is shared by all scenes, so space fills every place with its own tune.
+    auto& bgmList = music.Add<BGMCtrl>().bgmList;
+    for (const char* name : {"morning", "meadow", "orbit"}) bgmList.push_back(Tune(spaceMode ? "orbit" : name));
 }
 
 }  // namespace volleyn

@@ -114,6 +114,7 @@ void BuildSkinPanel(GameObject& object) {
     GameObject& card = Popup(object, Word::Skins, {960, 1510}, Palette::kPurple);
     auto& panel = object.Add<SkinPanel>();
     panel.frameBg = card.FindChild("frame")->Require<Image>();
+    panel.frameBg->Object().name = "frameBg";
     panel.frameSpr = {panel.frameBg->sprite, Art("Shop/CardSpace")};
     panel.closeBtn = CloseButton(card);
     AddStage(card, panel);

@@ -52,7 +52,7 @@ bool GameMain::IsABPlanB() {
 }
 
 void GameMain::LogSecondDay() {
-    SetTimer("LogSecondDayDelay", kSecondDayDelay, [] {});
+    SetTimer("LogSecondDayDelay", kSecondDayDelay, LogSecondDayDelay);
 }
 
 Routine GameMain::IUpdateChannel() {
@@ -96,6 +96,7 @@ void GameMain::OnApplicationFocus(bool hasFocus) {
 void GameMain::InitSDK() {
     IsMoneyUser = true;
     AddADCtrl();
+    LogicLog();
 }
 
 void GameMain::AddADCtrl() {

@@ -38,6 +38,10 @@ private:
     static void AddADCtrl();
     static void ResetGameSecond();
     static void GetGameSecond();
+
+    // Hooks for diagnostics, which report nothing.
+    static void LogicLog() {}
+    static void LogSecondDayDelay() {}
 };
 
 }  // namespace volleyn

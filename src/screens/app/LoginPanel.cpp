@@ -47,7 +47,7 @@ void LoginPanel::GreetFirstLaunch() {
     firstLoading->SetActive(isFirst);
     if (!isFirst) return;
     Store().SetInt(kLaunchedKey, 1);
-    SetTimer("OnOpenNormalGame2", kFirstLaunchDelay, OnOpenNormalGame);
+    SetTimer("OnOpenNormalGame2", kFirstLaunchDelay, OnOpenNormalGame2);
 }
 
 }  // namespace volleyn

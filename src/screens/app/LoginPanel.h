@@ -31,6 +31,8 @@ public:
     static constexpr float kFirstLaunchDelay = 2;
 
 private:
+    static void OnOpenNormalGame2() { OnOpenNormalGame(); }
+
     void Awake() override;
     void GreetFirstLaunch();
 };

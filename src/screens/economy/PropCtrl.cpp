@@ -12,7 +12,7 @@
 namespace volleyn {
 namespace {
 
-constexpr int kDataVersion = 1;
+constexpr int s_Version = 1;
 constexpr std::chrono::hours kDayLength{22};
 constexpr DateTime kEndOfCalendar = std::chrono::sys_days{std::chrono::year{10000} / 1 / 1};
 
@@ -42,7 +42,7 @@ int DayOfYear(DateTime time) {
 }  // namespace
 
 void PropCtrl::InitData() {
-    if (Store().GetInt(kVersionKey) == 0) Store().SetInt(kVersionKey, kDataVersion);
+    if (Store().GetInt(kVersionKey) == 0) Store().SetInt(kVersionKey, s_Version);
     s_KeyItemAmount = Store().GetInt("key_item_amount");
     s_KeyMaxLevel = Store().GetInt("key_max_level");
     s_TaskStarAmount = Store().GetInt("task_star_amount");

@@ -67,6 +67,7 @@ void MainMenu::UpdateUI() {
     UpdateStepText();
     UpdateScore();
     UpdateItems();
+    UpdateShop();
     UpdateGameGold();
 }
 

@@ -10,9 +10,10 @@
 namespace volleyn {
 namespace {
 
-// The roulette's highlight runs for three seconds, then walks on to the result.
-constexpr int kFastSteps = 31;
+// The roulette's highlight runs for aniTime seconds and one step more, then walks on to the result.
+constexpr float aniTime = 3;
 constexpr float kFastStepTime = 0.1f;
+constexpr int kFastSteps = static_cast<int>(aniTime / kFastStepTime + 0.5f) + 1;
 constexpr float kSlowStepTime = 0.2f;
 constexpr float kResultDelay = 0.5f;
 

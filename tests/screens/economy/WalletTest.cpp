@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "game/GameTest.h"
 #include "screens/economy/CRewardPool.h"
 #include "screens/economy/LocalFortello.h"
@@ -54,6 +56,32 @@ TEST_F(Wallet, BalancesAreStoredShownAndNeverNegative) {
     Purse().AddCoin(-2000);
     EXPECT_EQ(StoredCash(), "0");
     EXPECT_EQ(TextOf("coinText"), "0");
+}
+
+/// The wallet in a process whose locale writes 1.234,5.
+class WalletAbroad : public Wallet {
+    struct Commas : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    const std::locale home = std::locale::global(std::locale(std::locale::classic(), new Commas));
+
+public:
+    ~WalletAbroad() override { std::locale::global(home); }
+};
+
+TEST_F(WalletAbroad, NumbersAreStoredAndShownAsEverywhere) {
+    Purse().AddCash(1234.5f);
+    Purse().AddCoin(1234);
+    Rules().AddGameGold(1234);
+    Restart();
+    EnterScene(*this, kNormalScene);
+    EXPECT_EQ(StoredCash(), "1234.5");
+    EXPECT_EQ(TextOf("cashText"), "$1234.50");
+    EXPECT_EQ(TextOf("coinText"), "1,234");
+    EXPECT_EQ(TextOf("gameGoldText"), "1234");
 }
 
 TEST_F(Wallet, DamagedCashReadsAsNone) {
