@@ -57,6 +57,7 @@ public:
     void SetSdkKey(const std::string& key) override;
     void Initialize() override;
     bool IsInitialized() const override { return isInitialized; }
+    void ShowDebugger() override { Note("ShowDebugger"); }
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void SetBannerVisible(const std::string& adUnitId, bool isVisible) override;
     void Load(AdFormat format, const std::string& adUnitId) override;

@@ -1,8 +1,8 @@
 #include "gameplay/box/TextBoxObj.h"
 
 #include "core/logging/Log.h"
+#include "gameplay/box/Flip.h"
 #include "gameplay/box/NormalResCtrl.h"
-#include "gameplay/level/MoveConfig.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace volleyn {
@@ -28,16 +28,8 @@ Vec3 TextBoxObj::SpinAxis() const {
 Routine TextBoxObj::IRotation(Vec3 axis) {
     modelObj->Require<MeshRenderer>().OwnMaterial().SetMainTexture(Looks().matTextureList.at(0));
     Log::printc(-axis, -Normalized(axis), length(axis));
-    const MoveConfig& tuning = Tuning();
     while (true) {
-        float lastAngle = 0;
-        for (float passed = 0; passed < tuning.rotationT; passed += kFrameTime) {
-            const float angle = tuning.rotationCurves(passed / tuning.rotationT) * 360;
-            modelObj->Rotate(AngleAxis(angle - lastAngle, -Normalized(axis)));
-            lastAngle = angle;
-            modelObj->SetLocalScale(1 + tuning.scaleCurves(passed / tuning.rotationT));
-            co_await NextFrame{};
-        }
+        co_await PlayFlip({.model = modelObj, .axis = -Normalized(axis)});
         co_await Seconds{kPause};
         co_await NextFrame{};
     }

@@ -42,6 +42,7 @@ public:
     void SetSdkKey(const std::string&) override {}
     void Initialize() override { isInitialized = true; }
     bool IsInitialized() const override { return isInitialized; }
+    void ShowDebugger() override {}
     void CreateBanner(const std::string&, BannerPosition) override {}
     void SetBannerVisible(const std::string&, bool) override {}
     void Load(AdFormat, const std::string&) override {}

@@ -35,6 +35,8 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
+    /// Opens the service's own screen for testing the networks.
+    virtual void ShowDebugger() = 0;
 
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;
     virtual void SetBannerVisible(const std::string& adUnitId, bool isVisible) = 0;

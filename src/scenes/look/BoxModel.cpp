@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Texture.h"
+#include "scenes/look/BoxFaces.h"
 #include "scenes/look/Modelling.h"
 
 namespace volleyn {
@@ -94,6 +95,14 @@ BoxModel BoxModel::WildBall(GameObject& parent) {
     auto& body = AddProp(parent, "wildBall", [] { return Shapes::Sphere(kBallRadius, 28); }).Require<MeshRenderer>();
     body.material = Material::Create("Box/Swirl");
     return {body};
+}
+
+BoxModel BoxModel::Numbered(GameObject& parent, int level) {
+    const Color color = kBoxColors.at(level - 1);
+    const BoxModel model = Plain(parent);
+    model.body.material->SetMainTexture(FaceTexture(color));
+    model.numbers->material->SetMainTexture(NumberTexture(level, color));
+    return model;
 }
 
 Asset<Material> BoxModel::SkinMaterial() {

@@ -15,6 +15,8 @@ struct BoxModel {
     static BoxModel Jewel(GameObject& parent, Vec3 upright = {});
     static BoxModel Cash(GameObject& parent, Vec3 upright = {});
     static BoxModel WildBall(GameObject& parent);
+    /// A plain box that wears the colour and the number of one of the first ten levels.
+    static BoxModel Numbered(GameObject& parent, int level);
 
     /// The material that all skin overlays share.
     static Asset<Material> SkinMaterial();

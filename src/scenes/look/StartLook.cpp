@@ -43,11 +43,7 @@ void AddJewel(GameObject& stage) {
 }
 
 void AddOrbitingBox(GameObject& stage, int level) {
-    const Color color = kBoxColors[level - 1];
-    const BoxModel model = BoxModel::Plain(stage);
-    model.body.material->SetMainTexture(FaceTexture(color));
-    model.numbers->material->SetMainTexture(NumberTexture(level, color));
-    GameObject& box = model.body.Object();
+    GameObject& box = BoxModel::Numbered(stage, level).body.Object();
     box.SetLocalScale(0.44f + 0.012f * static_cast<float>(level));
     Loop(box, 24, [&box, start = static_cast<float>(level) / kOrbitingBoxes](float turn) {
         const float along = start - turn, sway = 3 * start + 5 * turn;
