@@ -25,7 +25,9 @@ void ScrolledFrame(benchmark::State& state) {
             object.AddChild("list").Rect().Stretch().Object());
     });
     auto& list = *canvas.GetInChildren<RecyclerView::RecyclerView>();
-    list.SetAdapter(std::make_shared<NumberAdapter>(count));
+    const auto adapter = std::make_shared<NumberAdapter>(count);
+    for (int& number : adapter->datas) number %= 1000;  // Longer labels would cost more in a list of any length.
+    list.SetAdapter(adapter);
     list.ScrollToItem(count / 2, false);
     harness.RunFrames(3);
 

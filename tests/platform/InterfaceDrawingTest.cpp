@@ -1,10 +1,11 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Texture.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "support/CanvasTest.h"
 
 namespace volleyn {
@@ -75,6 +76,43 @@ TEST_F(InterfaceDrawing, MasksCutAndGroupsFade) {
     EXPECT_THAT(Seen(50, 0), Is(Color(0.5f, 0, 0, 1)));
     for (const Vec2 outside : {Vec2(-10, 0), Vec2(110, 0), Vec2(50, 110)})
         EXPECT_THAT(Seen(outside.x, outside.y), Is(kBlack));
+}
+
+TEST_F(InterfaceDrawing, HundredsOfGlyphsSpillOntoFurtherPagesAndSpoilNothing) {
+    PutFrame({}, {200, 200});
+    Text& text = Put<Text>(*canvas, "text", {0, 600}, {1000, 200});
+    text.SetText("Level 12");
+    const Bitmap before = Screenshot();
+
+    std::string ideographs;
+    for (int i = 0; i < 1000; ++i)
+        ideographs += {'\xE5', static_cast<char>(0x80 + i / 64), static_cast<char>(0x80 + i % 64)};
+    text.SetText(ideographs);
+    EXPECT_GT(Draw(), 2);
+    text.SetText("Level 12");
+    EXPECT_TRUE(std::ranges::equal(Screenshot().Bytes(), before.Bytes()));
+}
+
+TEST_F(InterfaceDrawing, TextIsDrawnOverItsOutlineAndParticlesInTheirTurn) {
+    Text& text = Put<Text>(*canvas, "text", {}, {1000, 600});
+    text.SetText("I");
+    text.style.fontSize = 400;
+    text.color = kRed;
+    text.outline = {kBlue, 40};
+    EXPECT_THAT(Seen(0, 0), Is(kRed));
+    EXPECT_THAT(Seen(55, 0), Is(kBlue));
+    EXPECT_THAT(Seen(75, 0), Is(kBlack));
+
+    canvas->AddChild("sparks", [](GameObject& object) {
+        auto& system = object.Add<ParticleSystem>();
+        system.burst = 1;
+        system.size = {30};
+        system.alphaOverLife = {{0, 1}};
+        object.Add<ParticleGraphic>();
+    });
+    RunFrames(2);
+    EXPECT_THAT(Seen(0, 10), Is(kWhite));
+    EXPECT_THAT(Seen(0, 20), Is(kRed));
 }
 
 TEST_F(InterfaceDrawing, SpritesPlainImagesAndTextsShareABatch) {

@@ -94,8 +94,7 @@ TEST_F(Texts, AMissingGlyphIsAFaultOnceEvenWithoutDrawing) {
     RunFrames(3);
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("U+1F600")));
 
-    PutText("cut \xE4\xB8", {300, 100});
-    RunFrames();
+    EXPECT_EQ(PutText("cut \xE4\xB8", {300, 100}).Layout().glyphs[4].character, U'\uFFFD');
     TakeFaults();
 }
 

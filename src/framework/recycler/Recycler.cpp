@@ -95,7 +95,8 @@ ViewHolder* Recycler::GetActiveViewHolder(int position) const {
 }
 
 void Recycler::RefreshItemIfActive(int index) {
-    if (ViewHolder* holder = GetActiveViewHolder(index)) adapter->BindViewHolder(*holder, index, false);
+    if (ViewHolder* holder = GetActiveViewHolder(index); holder && adapter)
+        adapter->BindViewHolder(*holder, index, false);
 }
 
 void Recycler::FillItems(const Rect& viewport, bool vertical) {

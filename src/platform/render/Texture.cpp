@@ -13,9 +13,6 @@
 namespace volleyn {
 namespace {
 
-/// So that a large texture is not held in memory once more on its way to the GPU.
-constexpr int kRowsAtOnce = 16;
-
 struct GlFormat {
     GLint stored;
     GLenum channels;
@@ -46,22 +43,20 @@ void Allocate(IVec2 size, PixelFormat format) {
     }
 }
 
-/// The rows from `first` up to `end`, their colours multiplied by their alpha.
-Bitmap ForGpu(const Bitmap& pixels, int first, int end) {
-    Bitmap rows({pixels.Size().x, end - first}, pixels.Format());
-    const auto bytes = rows.Bytes();
-    std::copy_n(pixels.Row(first).data(), bytes.size(), bytes.begin());
-    if (rows.Format() != PixelFormat::RGBA32) return rows;
+Bitmap Premultiplied(Bitmap pixels) {
+    if (pixels.Format() != PixelFormat::RGBA32) return pixels;
+    const auto bytes = pixels.Bytes();
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
         for (std::uint8_t& channel : bytes.subspan(i, 3)) channel = (channel * bytes[i + 3] + 127) / 255;
     }
-    return rows;
+    return pixels;
 }
 
-void UploadRows(const Bitmap& rows, int y) {
-    const GlFormat format = ToGl(rows.Format());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.Size().x, rows.Size().y, format.channels, format.type,
-                    rows.Bytes().data());
+void UploadAt(const Bitmap& pixels, IVec2 at) {
+    const GlFormat layout = ToGl(pixels.Format());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Size().x, pixels.Size().y, layout.channels, layout.type,
+                    pixels.Bytes().data());
 }
 
 // A driver without a GPU would compile shaders to do this, which shows as a hitch.
@@ -75,12 +70,10 @@ void UploadMipmaps(Bitmap bitmap) {
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, bool mipmaps)
-    : size(bitmap.Size()), format(bitmap.Format()), mipmaps(mipmaps), readable(true), pixels(std::move(bitmap)) {
-    staleRows = {0, size.y};
-}
+    : size(bitmap.Size()), format(bitmap.Format()), mipmaps(mipmaps), readable(true), pixels(std::move(bitmap)) {}
 
 Texture::Texture(IVec2 size, PixelFormat format, bool mipmaps, std::function<Bitmap()> paint)
-    : size(size), format(format), mipmaps(mipmaps), readable(false), paint(std::move(paint)), staleRows(0, size.y) {}
+    : size(size), format(format), mipmaps(mipmaps), readable(false), paint(std::move(paint)) {}
 
 Asset<Texture> Texture::FromFile(const std::filesystem::path& file) {
     IVec2 size{};
@@ -105,6 +98,10 @@ Asset<Texture> Texture::FromBytes(std::string_view encoded, bool readable) {
     auto texture = std::make_shared<Texture>(std::move(*decoded));
     texture->Apply(readable);
     return texture;
+}
+
+Asset<Texture> Texture::Blank(IVec2 size) {
+    return std::make_shared<Texture>(size, PixelFormat::RGBA32, false, nullptr);
 }
 
 Asset<Texture> Texture::Solid(Color color) {
@@ -155,13 +152,11 @@ void Texture::Resize(IVec2 newSize, PixelFormat newFormat, bool withMipmaps) {
 void Texture::Apply(bool keepReadable) {
     RequireReadable();
     readable = keepReadable;
-    staleRows = {0, size.y};
+    stale = true;
 }
 
-void Texture::Paste(const Bitmap& source, IVec2 at) {
-    EditPixels().Paste(source, at);
-    const IVec2 rows{at.y, at.y + source.Size().y};
-    staleRows = staleRows.x == staleRows.y ? rows : IVec2(std::min(staleRows.x, rows.x), std::max(staleRows.y, rows.y));
+void Texture::Paste(Bitmap source, IVec2 at) {
+    patches.push_back({source.Format() == format ? std::move(source) : source.Converted(format), at});
 }
 
 void Texture::Discard() {
@@ -188,7 +183,7 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.Id());
     if (isNew) Allocate(size, format);
-    if (staleRows.x != staleRows.y) Upload();
+    if (stale || !patches.empty()) Upload();
     if (appliedSampling != std::pair(filter, wrap)) ApplySampling();
 }
 
@@ -196,19 +191,19 @@ unsigned Texture::BindAsTarget() {
     readable = mipmaps = false;
     paint = nullptr;
     pixels = {};
-    staleRows = {};
+    stale = false;
     if (!gpu.Exists()) Bind(0);
     return gpu.Id();
 }
 
 void Texture::Upload() const {
     if (paint) pixels = paint();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int y = staleRows.x; y < staleRows.y; y += kRowsAtOnce) {
-        UploadRows(ForGpu(pixels, y, std::min(y + kRowsAtOnce, staleRows.y)), y);
+    if (std::exchange(stale, false) && !pixels.Bytes().empty()) {
+        Bitmap whole = Premultiplied(readable ? Bitmap(pixels) : std::move(pixels));
+        UploadAt(whole, {0, 0});
+        if (mipmaps) UploadMipmaps(std::move(whole));
     }
-    if (mipmaps && size.x > 0) UploadMipmaps(ForGpu(pixels, 0, size.y));
-    staleRows = {};
+    for (auto& [patch, at] : std::exchange(patches, {})) UploadAt(Premultiplied(std::move(patch)), at);
     if (!readable) pixels = {};
 }
 

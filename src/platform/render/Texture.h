@@ -28,6 +28,8 @@ public:
     static Asset<Texture> FromFile(const std::filesystem::path& file);
     /// From a PNG or JPEG file's bytes; null when they are no picture.
     static Asset<Texture> FromBytes(std::string_view encoded, bool readable = true);
+    /// RGBA32, not readable, and undefined until something is pasted into it.
+    static Asset<Texture> Blank(IVec2 size);
     static Asset<Texture> Solid(Color color);
     static Asset<Texture> White();
 
@@ -49,8 +51,9 @@ public:
     /// Leaves all bytes zero.
     void Resize(IVec2 newSize, PixelFormat newFormat, bool withMipmaps);
     void Apply(bool keepReadable = true);
-    /// Changes a part of the texture, and needs no Apply: only the rows that it covers go to the GPU again.
-    void Paste(const Bitmap& source, IVec2 at);
+
+    /// Changes a part of the GPU's copy alone, and not its mipmaps, when the texture is next drawn.
+    void Paste(Bitmap source, IVec2 at);
     /// Frees the pixels now, whoever else holds the texture: it becomes one clear pixel that is not readable.
     void Discard();
 
@@ -78,8 +81,9 @@ private:
     std::function<Bitmap()> paint;
 
     mutable Bitmap pixels;
-    /// The rows that the GPU lacks: from x up to y.
-    mutable IVec2 staleRows{};
+    // What the GPU lacks.
+    mutable bool stale = true;
+    mutable std::vector<std::pair<Bitmap, IVec2>> patches;
     mutable std::optional<std::pair<Filter, Wrap>> appliedSampling;
     GpuObject gpu{GpuObject::Kind::Texture};
 };

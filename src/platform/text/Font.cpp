@@ -15,6 +15,8 @@ namespace volleyn {
 namespace {
 
 constexpr std::string_view kFontFiles[] = {"Quicksand-Bold.ttf", "Loma-Bold.otf", "wqy-microhei.ttc"};
+/// In ems: thickens the strokes of a font that has no bold face.
+constexpr float kAddedWeight = 0.025f;
 
 template <auto Release>
 struct Releaser {
@@ -155,6 +157,11 @@ std::vector<Font::Glyph> Font::Shape(std::string_view text, std::size_t begin, s
 std::vector<Edge> Font::Contours(std::uint32_t glyph) const {
     const FT_Face face = handles->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE)) return {};
+    if (!(face->style_flags & FT_STYLE_FLAG_BOLD)) {
+        const auto weight = static_cast<FT_Pos>(kAddedWeight * face->units_per_EM);
+        FT_Outline_Embolden(&face->glyph->outline, weight);
+        FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
+    }
     return Flattener(face->units_per_EM).Run(face->glyph->outline);
 }
 

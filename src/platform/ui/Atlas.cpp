@@ -1,6 +1,9 @@
 #include "platform/ui/Atlas.h"
 
 #include <algorithm>
+#include <array>
+
+#include <stb_rect_pack.h>
 
 #include "platform/render/Texture.h"
 
@@ -8,10 +11,7 @@ namespace volleyn {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kLargestSharedHeight = 320;
-constexpr int kLargestSharedWidth = 640;
-/// Shelves come in multiples of this height.
-constexpr int kShelfStep = 8;
+constexpr int kLargestSharedArea = kPageSize * kPageSize / 12;
 
 Static<Atlas> shared;
 
@@ -31,24 +31,41 @@ Bitmap Padded(const Bitmap& picture) {
 
 }  // namespace
 
+class Atlas::Page {
+public:
+    Page() { stbrp_init_target(&packer, kPageSize, kPageSize, nodes.data(), kPageSize); }
+    Page(const Page&) = delete;
+
+    /// Nothing when there is no room.
+    std::optional<AtlasRegion> Add(const Bitmap& picture) {
+        stbrp_rect room{.w = picture.Size().x + 2, .h = picture.Size().y + 2};
+        if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
+        texture->Paste(Padded(picture), {room.x, room.y});
+        const Vec2 corner(room.x + 1, room.y + 1), page(kPageSize);
+        return AtlasRegion{texture.get(), {corner / page, (corner + Vec2(picture.Size())) / page}};
+    }
+
+private:
+    Asset<Texture> texture = Texture::Blank(IVec2(kPageSize));
+    stbrp_context packer;
+    std::array<stbrp_node, kPageSize> nodes;
+};
+
 Atlas& Atlas::Shared() {
     return shared;
 }
 
-AtlasRegion Atlas::Add(const Bitmap& picture) {
+AtlasRegion Atlas::Add(Bitmap picture) {
     const IVec2 size = picture.Size();
-    if (size.x > kLargestSharedWidth || size.y > kLargestSharedHeight) {
-        Texture& own = *textures.emplace_back(std::make_shared<Texture>(picture));
+    if (size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) + 2 > kPageSize) {
+        Texture& own = *loners.emplace_back(std::make_shared<Texture>(std::move(picture)));
         own.Apply(false);
         return {&own, {{0, 0}, {1, 1}}};
     }
-
-    const Bitmap padded = Padded(picture);
-    Shelf& shelf = ShelfFor(padded.Size());
-    shelf.page->Paste(padded, shelf.next);
-    const IVec2 corner = shelf.next + 1;
-    shelf.next.x += padded.Size().x;
-    return {shelf.page, {Vec2(corner) / float{kPageSize}, Vec2(corner + size) / float{kPageSize}}};
+    for (const auto& page : pages) {
+        if (const auto region = page->Add(picture)) return *region;
+    }
+    return *pages.emplace_back(std::make_shared<Page>())->Add(picture);
 }
 
 AtlasRegion Atlas::White() {
@@ -58,19 +75,6 @@ AtlasRegion Atlas::White() {
         white = Add(pixel);
     }
     return white;
-}
-
-Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const auto fits = [&](const Shelf& shelf) {
-        return shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= kPageSize;
-    };
-    if (const auto found = std::ranges::find_if(shelves, fits); found != shelves.end()) return *found;
-
-    const int top = shelves.empty() ? kPageSize : shelves.back().next.y + shelves.back().height;
-    if (top + height <= kPageSize) return shelves.emplace_back(shelves.back().page, IVec2(0, top), height);
-    textures.push_back(std::make_shared<Texture>(IVec2(kPageSize), PixelFormat::RGBA32));
-    return shelves.emplace_back(textures.back().get(), IVec2(0), height);
 }
 
 }  // namespace volleyn

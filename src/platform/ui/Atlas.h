@@ -26,21 +26,14 @@ public:
     static Atlas& Shared();
 
     /// A picture that is too large to share a page gets a texture of its own.
-    AtlasRegion Add(const Bitmap& picture);
+    AtlasRegion Add(Bitmap picture);
     AtlasRegion White();
 
 private:
-    /// A row of pictures of about one height, filled from the left.
-    struct Shelf {
-        Texture* page;
-        IVec2 next;
-        int height;
-    };
+    class Page;
 
-    Shelf& ShelfFor(IVec2 size);
-
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::vector<Shelf> shelves;
+    std::vector<std::shared_ptr<Page>> pages;
+    std::vector<std::shared_ptr<Texture>> loners;
     AtlasRegion white;
 };
 

@@ -17,12 +17,18 @@ constexpr float kLargestMagnification = 2.5f;
 
 Static<std::map<std::tuple<const Font*, std::uint32_t, int>, Picture>> pictures;
 
+Bitmap AsAlphaOfWhite(const DistanceField& field) {
+    Bitmap bitmap(field.size, PixelFormat::RGBA32);
+    std::ranges::fill(bitmap.Bytes(), 0xFF);
+    for (std::size_t i = 0; i < field.values.size(); ++i) bitmap.Bytes()[4 * i + 3] = field.values[i];
+    return bitmap;
+}
+
 Picture Make(const Font& font, std::uint32_t glyph, float em) {
     const DistanceField field = RasteriseGlyph(font, glyph, em, static_cast<int>(std::lround(kSpread * em)));
     if (field.values.empty()) return {};
-    Bitmap bitmap(field.size, PixelFormat::Alpha8);
-    std::ranges::copy(field.values, bitmap.Bytes().begin());
-    return {{Vec2(field.origin) / em, Vec2(field.origin + field.size) / em}, Atlas::Shared().Add(bitmap)};
+    return {{Vec2(field.origin) / em, Vec2(field.origin + field.size) / em},
+            Atlas::Shared().Add(AsAlphaOfWhite(field))};
 }
 
 }  // namespace

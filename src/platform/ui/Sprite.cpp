@@ -59,7 +59,8 @@ AtlasRegion Sprite::RegionAt(float scale) {
         if (pixels.Format() != PixelFormat::RGBA32) pixels = pixels.Converted(PixelFormat::RGBA32);
         for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
         // An odd side was rounded up, and what that added is no part of the picture.
-        region = Atlas::Shared().Add(pixels).Part({{0, 0}, whole / Vec2(pixels.Size() << halvings)});
+        const Rect used{{0, 0}, whole / Vec2(pixels.Size() << halvings)};
+        region = Atlas::Shared().Add(std::move(pixels)).Part(used);
     }
     return region;
 }
