@@ -12,7 +12,7 @@ constexpr int kMostHalvings = 4;
 constexpr float kHalvingScale = 0.55f;
 
 /// Each pixel is the mean of four, weighted by their alpha so that what cannot be seen adds no colour.
-Bitmap Halved(const Bitmap& source) {
+Bitmap HalvedByAlpha(const Bitmap& source) {
     const IVec2 last = source.Size() - 1;
     Bitmap half(last / 2 + 1, PixelFormat::RGBA32);
     for (int y = 0; y < half.Size().y; ++y) {
@@ -57,7 +57,7 @@ AtlasRegion Sprite::RegionAt(float scale) {
     if (!region.texture) {
         Bitmap pixels = texture->ReadBack();
         if (pixels.Format() != PixelFormat::RGBA32) pixels = pixels.Converted(PixelFormat::RGBA32);
-        for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+        for (int i = 0; i < halvings; ++i) pixels = HalvedByAlpha(pixels);
         // An odd side was rounded up, and what that added is no part of the picture.
         const Rect used{{0, 0}, whole / Vec2(pixels.Size() << halvings)};
         region = Atlas::Shared().Add(std::move(pixels)).Part(used);
