@@ -4,11 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Console.h"
+#include "platform/base/Hush.h"
 
 namespace volleyn {
 namespace {
@@ -30,24 +29,6 @@ int MixerVolume(float volume) {
 struct Release {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
-
-/// Shuts stderr while it lives. The sound drivers complain there, at length, about every device that is not present.
-class Hush {
-public:
-    Hush() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~Hush() {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-
-private:
-    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 class MixerOutput final : public AudioOutput {

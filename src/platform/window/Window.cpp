@@ -1,12 +1,17 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/base/Hush.h"
 #include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/Files.h"
 
 namespace volleyn {
 namespace {
@@ -33,9 +38,22 @@ IVec2 DefaultSize() {
     return FitInside(Screen::kDefaultSize, glm::min(Screen::kDefaultSize, {usable.w, usable.h - kRoomForTitleBar}));
 }
 
+void SetIcon(SDL_Window* window) {
+    const auto icon = Bitmap::Decode(ReadFile(Resources::Folder() / "Icon.png").value_or(""));
+    if (!icon) return;
+    Bitmap topDown(icon->Size(), PixelFormat::RGBA32);
+    const int width = icon->Size().x, height = icon->Size().y;
+    for (int y = 0; y < height; ++y) std::ranges::copy(icon->Row(y), topDown.Row(height - 1 - y).begin());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.Bytes().data(), width, height, 32, 4 * width,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
+    const Hush hush;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
@@ -43,6 +61,7 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     std::unique_ptr<Window> opened(
         new Window(size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(opened->window, Screen::kDefaultSize.x / 4, Screen::kDefaultSize.y / 4);
+    SetIcon(opened->window);
     SDL_GL_SetSwapInterval(1);
     return opened;
 }
