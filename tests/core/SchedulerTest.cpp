@@ -134,6 +134,14 @@ TEST_F(Tasks, AllCallersOfACoroutineTaskHearAndALatecomerRunsAfresh) {
     EXPECT_THAT(After(1), ElementsAre("latecomer"));
 }
 
+TEST_F(Tasks, ACancelReachesALatecomerToo) {
+    std::make_shared<CoroutineTask>("url", Sleep(1), [&](bool) {
+        Task("late", "url").StartTask(false);
+        AsyncTaskScheduler::CancelTask("url");
+    })->StartCoroutine();
+    EXPECT_THAT(After(2), ElementsAre("late+cancel", "late+clear"));
+}
+
 TEST_F(Tasks, ATaskThatThrowsFreesItsUrl) {
     std::make_shared<CoroutineTask>("url", Sleep(1, true))->StartCoroutine();
     RunFrames();

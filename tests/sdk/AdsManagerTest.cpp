@@ -72,6 +72,17 @@ TEST_F(MediationThreads, FormatsAreSetUpWhenTheServiceIsReadyAndTheBannerSwitche
     EXPECT_THAT(service.TakeCalls(), ElementsAre("SetBannerVisible B true"));
 }
 
+TEST_F(MediationThreads, ASceneMayStartTheAdvertsWhileItIsBeingBuilt) {
+    TheWorld().AddScene({"adverts", [] {
+                             AdsManager::Instance().Init("key");
+                             AdsManager::Instance().InitIAD("I");
+                         }});
+    Open("adverts");
+    service.isInitialized = true;
+    RunFrames();
+    EXPECT_THAT(service.TakeCalls(), ElementsAre("SetSdkKey key", "Initialize", "Load interstitial I"));
+}
+
 TEST_F(MediationThreads, AnInterstitialIsShownReportedAndLoadedAgain) {
     AdsManager& ads = StartAds();
     Fire(Interstitial, Loaded);

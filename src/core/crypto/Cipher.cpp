@@ -29,9 +29,9 @@ Bytes Padded(ByteView bytes) {
 /// Empty when the padding is wrong.
 Bytes Unpadded(ByteView blocks) {
     const std::size_t count = static_cast<unsigned char>(blocks.back());
-    if (count == 0 || count > kDesBlock) return {};
+    if (count == 0 || count > kDesBlock) return EmptyBytes;
     const ByteView content = blocks.substr(0, blocks.size() - count);
-    return blocks.find_first_not_of(blocks.back(), content.size()) == blocks.npos ? Bytes(content) : Bytes();
+    return blocks.find_first_not_of(blocks.back(), content.size()) == blocks.npos ? Bytes(content) : EmptyBytes;
 }
 
 Bytes CryptBlocks(Bytes blocks, ByteView key, bool encrypt) {
@@ -101,9 +101,9 @@ std::string FromBase64String(std::string_view text, bool urlSafe) {
 }
 
 Bytes DES(ByteView bytes, ByteView key, bool encrypt) {
-    if (bytes.empty() || !IsUsableKey(key)) return {};
+    if (bytes.empty() || !IsUsableKey(key)) return EmptyBytes;
     if (encrypt) return CryptBlocks(Padded(bytes), key, true);
-    return bytes.size() % kDesBlock == 0 ? Unpadded(CryptBlocks(Bytes(bytes), key, false)) : Bytes();
+    return bytes.size() % kDesBlock == 0 ? Unpadded(CryptBlocks(Bytes(bytes), key, false)) : EmptyBytes;
 }
 
 Bytes EncryptDES(std::string_view text, ByteView key) {
@@ -132,7 +132,7 @@ Bytes EncryptHmacSHA256(std::string_view text, std::string_view key) {
     const mbedtls_md_info_t* sha256 = mbedtls_md_info_from_type(MBEDTLS_MD_SHA256);
     Bytes digest(mbedtls_md_get_size(sha256), '\0');
     const int error = mbedtls_md_hmac(sha256, Unsigned(key), key.size(), Unsigned(text), text.size(), Unsigned(digest));
-    return error == 0 ? digest : Bytes();
+    return error == 0 ? digest : EmptyBytes;
 }
 
 std::string HashMD5(std::string_view text) {

@@ -10,6 +10,7 @@
 namespace volleyn::Cipher {
 
 inline constexpr std::size_t DesKeyLen = 8;
+inline const Bytes EmptyBytes;
 
 inline Bytes GetBytes(std::string_view text) {
     return Bytes(text);
@@ -24,7 +25,7 @@ Bytes BytesFromBase64String(std::string_view text, bool urlSafe = false);
 std::string ToBase64String(std::string_view text, bool urlSafe = false);
 std::string FromBase64String(std::string_view text, bool urlSafe = false);
 
-/// ECB mode with PKCS#7 padding. The result is empty for empty input and after any failure.
+/// ECB mode with PKCS#7 padding. The result is EmptyBytes for empty input and after any failure.
 Bytes DES(ByteView bytes, ByteView key, bool encrypt);
 Bytes EncryptDES(std::string_view text, ByteView key);
 Bytes DecryptDES(ByteView bytes, ByteView key);

@@ -46,8 +46,9 @@ Bytes ParsePrivateKey(std::string_view text, const BigInteger& y) {
     const Bytes der = Cipher::BytesFromBase64String(text, true);
     const DerElement d = ExpectSequence(DerElement::Parse(der));
     const BigInteger version = MakeBigInteger(Expect(d.Entry(0), DerElement::Integer, "d0 is not a INTEGER").body);
-    if (!version.IsZero())
+    if (!version.IsZero()) {
         throw std::invalid_argument("version mismatch: (supported: 0, parsed: " + version.ToString());
+    }
     const std::vector<BigInteger> parameters = ParseOidAndParams(d.Entry(1));
     const ByteView x = Expect(d.Entry(2), DerElement::OctetString, "d2 is not a OctetString").body;
     return GetSecretKey(MakeBigInteger(DerElement::Parse(x).body), y, parameters.front());
@@ -60,7 +61,7 @@ Bytes GetSecretKey(const BigInteger& x, const BigInteger& y, const BigInteger& m
 
 std::vector<BigInteger> ParseOidAndParams(const DerElement& d) {
     const DerElement oid = Expect(ExpectSequence(d).Entry(0), DerElement::Oid, "oid is not a OID");
-    if (oid.body != OidBytes) throw std::invalid_argument("Unmatched OID");
+    if (!CompareByteArrays(oid.body, OidBytes)) throw std::invalid_argument("Unmatched OID");
     std::vector<BigInteger> parameters;
     for (const DerElement& entry : Expect(d.Entry(1), DerElement::Sequence, "paramDer is not a SEQUENCE").Entries()) {
         Expect(entry, DerElement::Integer, fmt::format("item {} not a INTEGER", parameters.size()));

@@ -28,6 +28,9 @@ Bytes GetSecretKey(const BigInteger& x, const BigInteger& y, const BigInteger& m
 /// The parameters p, g and any others of an algorithm identifier.
 std::vector<BigInteger> ParseOidAndParams(const DerElement& d);
 BigInteger MakeBigInteger(ByteView bytes);
+inline bool CompareByteArrays(ByteView a, ByteView b) {
+    return a == b;
+}
 void LogDer(const DerElement& d);
 
 }  // namespace volleyn::DiffieHellman

@@ -30,8 +30,9 @@ std::vector<std::int32_t> IntegerFileRecorder::Read() {
     }
     std::vector<std::int32_t> values(bytes->size() / mBytesPerItem);
     std::size_t index = 0;
-    for (std::int32_t& value : values)
+    for (std::int32_t& value : values) {
         value = static_cast<std::int32_t>(ByteUtil::GetUnsigned(*bytes, index, mBytesPerItem));
+    }
     return values;
 }
 

@@ -31,12 +31,15 @@ RecordTable::RecordTable(std::string fileName, Factory makeRecord, bool logsRead
     : mFileName(std::move(fileName)),
       mMakeRecord(makeRecord),
       mSample(makeRecord()),
+      mVersion(mSample->GetVersion()),
+      mHeadSize(mSample->GetHeadSize()),
+      mItemSize(mSample->GetItemSize()),
       mLogName(fmt::format("RecordFile(fileName={} type={} intId={})", mFileName, KindOf(*mSample),
                            mSample->IsIntId() ? "True" : "False")),
       mRecorder(SaveDirectory(), mFileName) {
-    if (mSample->GetHeadSize() < RecordItem::HEAD_SIZE_MIN) {
-        throw std::logic_error(fmt::format("{} headSize={} is smaller than {}", mLogName, mSample->GetHeadSize(),
-                                           RecordItem::HEAD_SIZE_MIN));
+    if (mHeadSize < RecordItem::HEAD_SIZE_MIN) {
+        throw std::logic_error(
+            fmt::format("{} headSize={} is smaller than {}", mLogName, mHeadSize, RecordItem::HEAD_SIZE_MIN));
     }
     ReadHeader();
     ReadRecords(logsReads);
@@ -51,7 +54,7 @@ void RecordTable::ReadHeader() {
         return WriteHeader();
     }
     std::size_t index = VERSION_STRING.size();
-    if (ByteUtil::GetInt(sReadBuffer.Value(), index) < mSample->GetVersion()) {
+    if (ByteUtil::GetInt(sReadBuffer.Value(), index) < mVersion) {
         throw std::runtime_error("Update version is not implemented. Could clear app datas.");
     }
 }
@@ -62,10 +65,10 @@ void RecordTable::WriteHeader() {
         ByteUtil::PutString(mWriteBuffer, index, label, label.size(), true);
         ByteUtil::PutInt(mWriteBuffer, index, static_cast<std::int32_t>(value));
     };
-    putField(VERSION_STRING, mSample->GetVersion());
-    putField(HEAD_SIZE_STRING, mSample->GetHeadSize());
-    putField(ITEM_SIZE_STRING, mSample->GetItemSize());
-    ByteUtil::PutZeros(mWriteBuffer, index, mSample->GetHeadSize());
+    putField(VERSION_STRING, mVersion);
+    putField(HEAD_SIZE_STRING, mHeadSize);
+    putField(ITEM_SIZE_STRING, mItemSize);
+    ByteUtil::PutZeros(mWriteBuffer, index, mHeadSize);
 
     std::int64_t start = 0;
     mRecorder.CloseFileStream();
@@ -73,18 +76,18 @@ void RecordTable::WriteHeader() {
 }
 
 void RecordTable::ReadRecords(bool logsReads) {
-    const std::size_t itemSize = mSample->GetItemSize();
     Bytes& buffer = sReadBuffer;
-    if (buffer.size() < itemSize) buffer.resize(itemSize);
-    mEnd = static_cast<std::int64_t>(mSample->GetHeadSize());
+    if (buffer.size() < mItemSize) buffer.resize(mItemSize);
+    mEnd = static_cast<std::int64_t>(mHeadSize);
     for (;;) {
         std::int64_t chunkEnd = mEnd;
         const std::size_t count = mRecorder.Read(buffer, buffer.size(), chunkEnd);
-        if (count < itemSize) {
+        if (count < mItemSize) {
             if (count > 0) Console::Warning("{} is incorrect! total={} curIndex={}", mLogName, chunkEnd, mEnd);
             return;
         }
-        for (std::size_t at = 0; count - at >= itemSize; at += itemSize, mEnd += static_cast<std::int64_t>(itemSize)) {
+        for (std::size_t at = 0; count - at >= mItemSize;
+             at += mItemSize, mEnd += static_cast<std::int64_t>(mItemSize)) {
             const RecordItem& record = ReadRecord(ByteView(buffer).substr(at), mEnd);
             if (logsReads) Console::Info("RecordFile read {}: {}", mFileName, record.ToString());
         }
@@ -137,7 +140,7 @@ void RecordTable::SaveRecord(RecordItem& record, bool flush) {
         throw std::logic_error(fmt::format("This item is not created by {} id={}", mLogName, IdOf(record)));
     }
     std::size_t index = 0;
-    mWriteBuffer.assign(mSample->GetItemSize(), '\0');
+    mWriteBuffer.assign(mItemSize, '\0');
     record.ToData(mWriteBuffer, index);
     CheckSize(index);
 
@@ -169,9 +172,9 @@ void RecordTable::CheckClosed() const {
 }
 
 void RecordTable::CheckSize(std::size_t used) const {
-    if (used <= mSample->GetItemSize()) return;
-    throw std::logic_error(fmt::format("{} is incorrect! ItemSize={} index={} type={}", mLogName,
-                                       mSample->GetItemSize(), used, KindOf(*mSample)));
+    if (used <= mItemSize) return;
+    throw std::logic_error(
+        fmt::format("{} is incorrect! ItemSize={} index={} type={}", mLogName, mItemSize, used, KindOf(*mSample)));
 }
 
 }  // namespace volleyn

@@ -51,8 +51,11 @@ private:
 
     std::string mFileName;
     Factory mMakeRecord;
-    /// Answers for the kind: its version, its sizes and its kind of id.
+    /// Answers for the kind of record.
     std::unique_ptr<const RecordItem> mSample;
+    int mVersion;
+    std::size_t mHeadSize;
+    std::size_t mItemSize;
     std::string mLogName;
     ByteFileRecorder mRecorder;
     Bytes mWriteBuffer;

@@ -36,7 +36,7 @@ void AsyncFileSaver::Save(const fs::path& path, ByteView data) {
     } catch (...) {
         error = std::current_exception();
     }
-    finished.store(true, std::memory_order_release);
+    saved.store(true, std::memory_order_release);
 }
 
 Routine AsyncFileSaver::Wait() const {

@@ -24,7 +24,7 @@ public:
 
     AsyncFileSaver(std::filesystem::path filePath, Bytes dataToSave);
 
-    bool KeepWaiting() const { return !finished.load(std::memory_order_acquire); }
+    bool KeepWaiting() const { return !saved.load(std::memory_order_acquire); }
     /// Ends when the write has. Throws std::system_error when it has failed.
     Routine Wait() const;
 
@@ -32,7 +32,8 @@ private:
     void Save(const std::filesystem::path& path, ByteView data);
 
     std::exception_ptr error;
-    std::atomic<bool> finished = false;
+    /// Set after a failure as well, which `error` then holds.
+    std::atomic<bool> saved = false;
     std::jthread worker;
 };
 

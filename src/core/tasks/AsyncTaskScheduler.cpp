@@ -155,15 +155,22 @@ void AsyncTaskScheduler::RemoveTaskItem(Item item, bool callFromCancel) {
     std::erase(mTasksListenUpdate, item);
     if (!tag.empty()) std::erase(mAllTaskWithTag[tag], item);
 
-    WalkChain(head, [&](AsyncTask& task, bool isDuplicate) {
+    const auto dismiss = [&](AsyncTask& task, bool isDuplicate) {
         task.SetDuplicatedTask(nullptr);
         if (callFromCancel) task.OnCancel(isDuplicate);
         task.OnClear(isDuplicate);
-    });
+    };
+    WalkChain(head, dismiss);
     if (!tag.empty() && item->state != TaskItem::TASK_STATE_PENDING) {
         PostDelayed([this, tag] { StartNextTask(tag); }, idleTime);
     }
-    for (const auto& task : item->latecomers) AddTask(task, false);
+    for (const auto& task : item->latecomers) {
+        if (callFromCancel) {
+            dismiss(*task, true);
+        } else {
+            AddTask(task, false);
+        }
+    }
 }
 
 // Over a copy, since a task may add and cancel others.

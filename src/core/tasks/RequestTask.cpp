@@ -6,9 +6,9 @@
 namespace volleyn {
 
 Routine RequestTask::DoTask() {
-    if (mRequest) throw std::logic_error("This task is already started, url=" + Url());
+    if (mWebReq) throw std::logic_error("This task is already started, url=" + Url());
     // Held here as well, since a callback may cancel the task while the request is still being read.
-    const std::shared_ptr<HttpRequest> request = mRequest = MakeRequest();
+    const std::shared_ptr<HttpRequest> request = mWebReq = MakeRequest();
     mStartTime = Time().RealSinceStart();
     mProgress = 0;
     mCanceled = false;
@@ -17,21 +17,21 @@ Routine RequestTask::DoTask() {
 }
 
 void RequestTask::OnTaskUpdate(bool isDuplicatedTask) {
-    if (!mRequest || mRequest->Failed()) return;
-    const float progress = mRequest->body ? mRequest->UploadProgress() : mRequest->DownloadProgress();
+    if (!mWebReq || mWebReq->Failed()) return;
+    const float progress = mWebReq->body ? mWebReq->UploadProgress() : mWebReq->DownloadProgress();
     if (std::floor(progress * 100) == std::floor(mProgress * 100)) return;
     mProgress = progress;
     OnProgressChange(progress, isDuplicatedTask);
 }
 
 void RequestTask::OnCancel(bool) {
-    if (mRequest) mRequest->Abort();
-    mRequest.reset();
+    if (mWebReq) mWebReq->Abort();
+    mWebReq.reset();
     mCanceled = true;
 }
 
 void RequestTask::OnClear(bool) {
-    mRequest.reset();
+    mWebReq.reset();
 }
 
 }  // namespace volleyn

@@ -27,7 +27,7 @@ private:
     virtual std::shared_ptr<HttpRequest> MakeRequest() = 0;
     virtual Routine OnRequestDone(HttpRequest& request) = 0;
 
-    std::shared_ptr<HttpRequest> mRequest;
+    std::shared_ptr<HttpRequest> mWebReq;
     double mStartTime = 0;
     float mProgress = 0;
     bool mCanceled = false;

@@ -16,16 +16,17 @@ namespace {
 
 namespace chrono = std::chrono;
 
+constexpr DateTime UTC_START = TimeUtils::ZeroTime;
 constexpr DateTime kEndOfTime = chrono::sys_days{chrono::year{10000} / 1 / 1};
 
 Static<std::unique_ptr<DateTimeManager>> sInstance;
 
 constexpr std::int64_t ToUnix(DateTime time) {
-    return chrono::duration_cast<chrono::seconds>(time.time_since_epoch()).count();
+    return chrono::duration_cast<chrono::seconds>(time - UTC_START).count();
 }
 
 constexpr DateTime FromUnix(std::int64_t seconds) {
-    return DateTime{chrono::seconds{seconds}};
+    return UTC_START + chrono::seconds{seconds};
 }
 
 /// 0 in place of a time that no date can show.
@@ -104,9 +105,10 @@ void DateTimeManager::OnTimeFetched(std::int64_t seconds) {
     if (IsTimeFetched()) return;
     if (InRange(seconds) != 0) {
         mUnixTime = LimitUtcTime(seconds);
+        mUtcTime = FromUnix(mUnixTime);
         mStartUpSeconds = Time().RealSinceStart();
-        if (sDbg) Console::Info("DateTimeManager.OnTimeFetched: utc time={}", TimeUtils::Format(FromUnix(mUnixTime)));
-        EventDispatcher<DateTime>::Trigger(EVENT_TIME_FETCHED, FromUnix(mUnixTime));
+        if (sDbg) Console::Info("DateTimeManager.OnTimeFetched: utc time={}", TimeUtils::Format(mUtcTime));
+        EventDispatcher<DateTime>::Trigger(EVENT_TIME_FETCHED, mUtcTime);
     } else if (--mServerVisitCount == 0) {
         if (sDbg) Console::Info("DateTimeManager: all server failed, use local UTC time instead.");
         OnTimeFetched(GetLocalUtcTime());
@@ -120,7 +122,7 @@ std::int64_t DateTimeManager::GetUtcSeconds() const {
 DateTime DateTimeManager::GetUniversalTime() const {
     if (!IsTimeFetched()) return ZERO_TIME;
     const chrono::duration<double> elapsed{Time().RealSinceStart() - mStartUpSeconds};
-    return FromUnix(mUnixTime) + chrono::round<Ticks>(elapsed);
+    return mUtcTime + chrono::round<Ticks>(elapsed);
 }
 
 void DateTimeManager::AddOnTimeFetchedListener(Ref<GameObject> go, EventListener<DateTime> listener) {

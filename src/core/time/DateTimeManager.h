@@ -55,6 +55,7 @@ private:
     void OnTimeFetched(std::int64_t seconds);
 
     std::int64_t mUnixTime = 0;
+    DateTime mUtcTime = ZERO_TIME;
     double mStartUpSeconds = 0;
     int mServerVisitCount = 0;
 };

@@ -5,7 +5,7 @@
 namespace volleyn::TimeUtils {
 
 std::int64_t GetTimestamp() {
-    return std::chrono::round<std::chrono::milliseconds>(Time().UtcNow().time_since_epoch()).count();
+    return std::chrono::round<std::chrono::milliseconds>(Time().UtcNow() - ZeroTime).count();
 }
 
 std::string GetBeijingTime() {

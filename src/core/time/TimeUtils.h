@@ -8,7 +8,9 @@
 /// The device's own clock.
 namespace volleyn::TimeUtils {
 
-/// Milliseconds since 1970.
+inline constexpr DateTime ZeroTime = std::chrono::sys_days{std::chrono::year{1970} / 1 / 1};
+
+/// Milliseconds since ZeroTime.
 std::int64_t GetTimestamp();
 /// The time in UTC+8, formatted.
 std::string GetBeijingTime();

@@ -59,25 +59,29 @@ float Damping::Next(float dt) {
 
     dt = std::min(dt > 0 ? dt : kDefaultStep, kLongestStep);
     _time += dt;
-    IntegrateState(dt);
+    const State state = IntegrateState({_value, _velocity}, dt);
+    _value = state.x;
+    _velocity = state.v;
     _finishNextFrame = std::abs(_value - _target) < _tolerance && (_overshoot <= 0 || std::abs(_velocity) < _tolerance);
     if (_finishNextFrame) _value = _target;
     return _value;
 }
 
-Damping::State Damping::Evaluate(float dt, State rates) const {
-    const State trial{_value + rates.x * dt, _velocity + rates.v * dt};
-    return {trial.v, _gravity == InvalidGravity ? -_tension * (trial.x - _target) - _friction * trial.v : _gravity};
+float Damping::Acceleration(State state) const {
+    return _gravity == InvalidGravity ? -_tension * (state.x - _target) - _friction * state.v : _gravity;
+}
+
+Damping::Derivative Damping::EvaluateStateWithDerivative(State state, float dt, Derivative derivative) const {
+    return EvaluateState({state.x + derivative.dx * dt, state.v + derivative.dv * dt});
 }
 
 // The classic fourth-order Runge-Kutta step.
-void Damping::IntegrateState(float dt) {
-    const State a = Evaluate(0, {});
-    const State b = Evaluate(dt / 2, a);
-    const State c = Evaluate(dt / 2, b);
-    const State d = Evaluate(dt, c);
-    _value += (a.x + 2 * (b.x + c.x) + d.x) / 6 * dt;
-    _velocity += (a.v + 2 * (b.v + c.v) + d.v) / 6 * dt;
+Damping::State Damping::IntegrateState(State state, float dt) const {
+    const Derivative a = EvaluateState(state);
+    const Derivative b = EvaluateStateWithDerivative(state, dt / 2, a);
+    const Derivative c = EvaluateStateWithDerivative(state, dt / 2, b);
+    const Derivative d = EvaluateStateWithDerivative(state, dt, c);
+    return {state.x + (a.dx + 2 * (b.dx + c.dx) + d.dx) / 6 * dt, state.v + (a.dv + 2 * (b.dv + c.dv) + d.dv) / 6 * dt};
 }
 
 }  // namespace volleyn

@@ -51,15 +51,21 @@ public:
     void SetGravity(float gravity) { _gravity = gravity; }
 
 private:
-    /// A value and its velocity, or the rates at which the two change.
     struct State {
         float x;
         float v;
     };
 
-    /// The rates in the state that the given rates lead to after dt.
-    State Evaluate(float dt, State rates) const;
-    void IntegrateState(float dt);
+    struct Derivative {
+        float dx;
+        float dv;
+    };
+
+    float Acceleration(State state) const;
+    Derivative EvaluateState(State state) const { return {state.v, Acceleration(state)}; }
+    /// In the state that the given derivative leads to after dt.
+    Derivative EvaluateStateWithDerivative(State state, float dt, Derivative derivative) const;
+    State IntegrateState(State state, float dt) const;
 
     float _initOvershoot;
     float _initFriction;

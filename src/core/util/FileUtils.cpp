@@ -121,8 +121,9 @@ void DeleteFile(const Path& file) {
 
 void CopyFileChecked(const Path& source, const Path& target, bool overwrite) {
     using enum fs::copy_options;
-    if (const auto to = Destination(source, target))
+    if (const auto to = Destination(source, target)) {
         fs::copy_file(source, *to, overwrite ? overwrite_existing : skip_existing);
+    }
 }
 
 void MoveFileChecked(const Path& source, const Path& target) {

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "platform/base/Static.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace volleyn {
 
-/// A new component on an object of its own, which outlives the scene.
+/// A new component on an object of its own, which outlives the scene. It wakes at once, even inside a builder.
 template <std::derived_from<Component> T>
 T& CreateKept(std::string_view objectName) {
-    GameObject& object = GameObject::Create(std::string(objectName));
+    GameObject& object = TheWorld().CreateAwake(std::string(objectName));
     object.KeepAcrossLoads();
     return object.Add<T>();
 }

@@ -77,21 +77,21 @@ Json Accept(const Json& reply, const std::string& sid) {
 }  // namespace
 
 void GameSdkManager::AbTest(bool isUpgradeUser, AbTestCallback callback) {
-    if (mDataAbTest.empty()) mDataAbTest = Query(settings.abTest, BaseInfo(), isUpgradeUser);
-    StartRoutine(AbTestRequest(fmt::format("{}{}?{}", settings.abTest.server, kPath, mDataAbTest),
-                               Signature(mDataAbTest, settings.abTest.accessKey), std::move(callback)));
+    if (mDataAbTest.empty()) mDataAbTest = Query(mConfig.abTest, BaseInfo(), isUpgradeUser);
+    StartRoutine(AbTestRequest(fmt::format("{}{}?{}", mConfig.abTest.server, kPath, mDataAbTest),
+                               Signature(mDataAbTest, mConfig.abTest.accessKey), std::move(callback)));
 }
 
 Routine GameSdkManager::AbTestRequest(std::string url, std::string signature, AbTestCallback callback) {
     HttpRequest request(std::move(url));
     request.headers = {{"Content-Type", "application/json"}, {"X-Signature", signature}};
-    request.timeout = settings.mPostDataTimeoutSeconds;
+    request.timeout = mConfig.mPostDataTimeoutSeconds;
     Log::I("GameSdkManager.AbTestRequest: start... url=", request.url);
     co_await request.Send();
     if (request.Failed()) Log::W("GameSdkManager.AbTestRequest: error=", request.Error());
 
-    const Json reply = DecodeReply(request, settings.abTest.desKey);
-    const Json data = BoolOf(reply, "success") ? Accept(reply, settings.abTest.sid) : Json();
+    const Json reply = DecodeReply(request, mConfig.abTest.desKey);
+    const Json data = BoolOf(reply, "success") ? Accept(reply, mConfig.abTest.sid) : Json();
     if (!data.is_null()) Log::I("GameSdkManager.AbTestRequest: datas=", Indented(data));
     if (callback) callback(data);
 }

@@ -54,7 +54,7 @@ void GameSdkManagerBase::Init() {
     AddUserOpenCount(1);
     mScheduler = std::make_unique<PostScheduler>(*this);
     CheckInstallInfo();
-    settings = Settings::Load();
+    mConfig = Settings::Load();
     OnInit();
 }
 
@@ -75,7 +75,7 @@ void GameSdkManagerBase::OnDestroy() {
 void GameSdkManagerBase::GetBaseInfo() {
     const Host& host = TheHost();
     *mBaseInfo = host.IsAndroid() ? AndroidBaseInfo(PhoneInfo(androidLibraryRoot())) : DesktopBaseInfo(host.device);
-    if (!settings.mSdkPackageName.empty()) (*mBaseInfo)["packageName"] = settings.mSdkPackageName;
+    if (!mConfig.mSdkPackageName.empty()) (*mBaseInfo)["packageName"] = mConfig.mSdkPackageName;
 }
 
 void GameSdkManagerBase::GetAdId() {
@@ -84,7 +84,7 @@ void GameSdkManagerBase::GetAdId() {
 
     SetAdId(Key::AdIdUnavailable);
     Log::I("Start to get google ad id, time=", Time().RealSinceStart());
-    SetTimer("OnGoogleAdIdTimeout", static_cast<float>(settings.mGoogleAdIdTimeoutSeconds),
+    SetTimer("OnGoogleAdIdTimeout", static_cast<float>(mConfig.mGoogleAdIdTimeoutSeconds),
              [this] { OnGoogleAdIdTimeout(); });
     TheHost().Call(PhoneInfo(androidLibraryRoot()), "getAdvertisingId",
                    {SdkUtils::GetActivity(), Object().name, std::string(kAdIdMessage)});
@@ -121,10 +121,10 @@ void GameSdkManagerBase::CheckSpecialProtocols() {
 void GameSdkManagerBase::InitAppsFlyer() {
     CreateKept<AppsFlyerTrackerCallbacks>(kAttributionReceiver);
     AttributionService& service = TheHost().Attribution();
-    service.SetDeveloperKey(settings.mAppsflyerDevKey);
-    service.SetDebug(settings.mAppsFlyerDebug);
+    service.SetDeveloperKey(mConfig.mAppsflyerDevKey);
+    service.SetDebug(mConfig.mAppsFlyerDebug);
     service.SetAppId(TextOf(BaseInfo(), "packageName"));
-    service.Start(settings.mAppsflyerDevKey, kAttributionReceiver);
+    service.Start(mConfig.mAppsflyerDevKey, kAttributionReceiver);
     service.RequestConversionData(kAttributionReceiver);
 }
 

@@ -29,7 +29,7 @@ public:
     void Init();
     /// Start-up finishes when the advertising id has come or its time is up.
     bool initFinished() const { return mInitFinished; }
-    const std::string& androidLibraryRoot() const { return settings.mAndroidLibraryRoot; }
+    const std::string& androidLibraryRoot() const { return mConfig.mAndroidLibraryRoot; }
 
     void OnGoogleAdId(const std::string& id);
     void OnGoogleAdIdTimeout();
@@ -62,7 +62,7 @@ protected:
 
     const Json& BaseInfo() const { return *mBaseInfo; }
 
-    Settings settings;
+    Settings mConfig;
 
 private:
     void Update() override;

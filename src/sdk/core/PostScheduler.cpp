@@ -28,7 +28,7 @@ PostScheduler::PostScheduler(GameSdkManagerBase& manager)
       file(std::in_place, PersistentDataFolder() / DataFileName) {
     Log::I("PostScheduler.Init: mUploaded19=", mUploaded19, " mScheduleCount=", mScheduleCount,
            " mPostedCount=", mPostedCount);
-    reading = std::async(std::launch::async, &QueueFile::Recover, &*file, mPostedCount);
+    mReadLines = std::async(std::launch::async, &QueueFile::Recover, &*file, mPostedCount);
 }
 
 void PostScheduler::SchedulePostData(std::string payload) {
@@ -37,22 +37,22 @@ void PostScheduler::SchedulePostData(std::string payload) {
 }
 
 void PostScheduler::DoSchedule() {
-    if (!file || IsInFlight(reading)) return;
-    if (reading.valid()) TakeBacklog();
-    if (!IsInFlight(writing)) WriteBatch();
+    if (!file || IsInFlight(mReadLines)) return;
+    if (mReadLines.valid()) TakeBacklog();
+    if (!IsInFlight(mSavingLines)) WriteBatch();
     if (!mPosting && !mPostQueue.empty()) Post();
 }
 
 void PostScheduler::CloseFileStream() {
     if (!file) return;
-    if (reading.valid()) TakeBacklog();
-    if (writing.valid()) writing.wait();
+    if (mReadLines.valid()) TakeBacklog();
+    if (mSavingLines.valid()) mSavingLines.wait();
     file->WriteLines(NumberBatch(std::numeric_limits<std::size_t>::max()));
     file.reset();
 }
 
 void PostScheduler::TakeBacklog() {
-    Backlog backlog = reading.get();
+    Backlog backlog = mReadLines.get();
     for (const std::string& line : backlog.brokenLines) Log::W("PostScheduler.HandleDataLine: broken line: ", line);
     mPostQueue = std::move(backlog.lines);
     // A kill can come after a batch has reached the file and before the frame has committed its count.
@@ -72,7 +72,7 @@ std::string PostScheduler::NumberBatch(std::size_t limit) {
 
 void PostScheduler::WriteBatch() {
     std::string batch = NumberBatch(MaxWriteLinesOnce);
-    if (!batch.empty()) writing = std::async(std::launch::async, &QueueFile::WriteLines, &*file, std::move(batch));
+    if (!batch.empty()) mSavingLines = std::async(std::launch::async, &QueueFile::WriteLines, &*file, std::move(batch));
 }
 
 void PostScheduler::Post() {

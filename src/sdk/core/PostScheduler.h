@@ -56,8 +56,8 @@ private:
 
     std::optional<QueueFile> file;
     // After the file, so that their destructors wait for the threads that use it.
-    std::future<Backlog> reading;
-    std::future<void> writing;
+    std::future<Backlog> mReadLines;
+    std::future<void> mSavingLines;
 };
 
 }  // namespace volleyn::GameSdk

@@ -39,9 +39,9 @@ std::string GameSdkManagerBase::JsonToData(const Record& record) const {
 }
 
 std::string GameSdkManagerBase::JsonToData(const std::vector<Record>& records) const {
-    if (std::ssize(records) > settings.mMultipleDataLimit) {
+    if (std::ssize(records) > mConfig.mMultipleDataLimit) {
         throw std::length_error(
-            fmt::format("Too much data: count={}, the limit is {}", records.size(), settings.mMultipleDataLimit));
+            fmt::format("Too much data: count={}, the limit is {}", records.size(), mConfig.mMultipleDataLimit));
     }
     std::string joined;
     for (const Record& record : records) joined.append(joined.empty() ? "" : ",\n").append(Compact(record));
@@ -49,9 +49,9 @@ std::string GameSdkManagerBase::JsonToData(const std::vector<Record>& records) c
 }
 
 std::string GameSdkManagerBase::EncryptData(const std::string& payload) const {
-    if (settings.mShowGameSdkUnencryptedData) Log::I("unencrypted data=  ", payload);
-    if (!settings.EncryptsRecords()) return payload;
-    return Cipher::BytesToBase64String(Cipher::EncryptDES(payload, settings.mDesKey));
+    if (mConfig.mShowGameSdkUnencryptedData) Log::I("unencrypted data=  ", payload);
+    if (!mConfig.EncryptsRecords()) return payload;
+    return Cipher::BytesToBase64String(Cipher::EncryptDES(payload, mConfig.mDesKey));
 }
 
 void GameSdkManagerBase::PostData(std::string payload, PostCallback callback) {
@@ -59,10 +59,10 @@ void GameSdkManagerBase::PostData(std::string payload, PostCallback callback) {
 }
 
 Routine GameSdkManagerBase::DoPostData(std::string payload, PostCallback callback) {
-    HttpRequest request(settings.mServerPath + std::to_string(TimeUtils::GetTimestamp()));
+    HttpRequest request(mConfig.mServerPath + std::to_string(TimeUtils::GetTimestamp()));
     request.body = payload;
     request.headers = {{"Content-Type", "application/json"}};
-    request.timeout = settings.mPostDataTimeoutSeconds;
+    request.timeout = mConfig.mPostDataTimeoutSeconds;
     Log::I("GameSdkManagerBase.DoPostData start... url=", request.url, " data=", payload);
     co_await request.Send();
 
@@ -79,7 +79,7 @@ Routine GameSdkManagerBase::DoPostData(std::string payload, PostCallback callbac
 
 void GameSdkManagerBase::LogCurlCommand(const Record& record) const {
     Log::I("curl command:\n",
-           StringUtils::ReplaceByDict(kCurlCommand, {{"server", ShellEscaped(settings.mServerPath)},
+           StringUtils::ReplaceByDict(kCurlCommand, {{"server", ShellEscaped(mConfig.mServerPath)},
                                                      {"timestamp", std::to_string(TimeUtils::GetTimestamp())},
                                                      {"data", ShellEscaped(JsonToData(record))}}));
 }

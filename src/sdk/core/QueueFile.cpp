@@ -62,7 +62,7 @@ Backlog Backlog::Parse(ByteView bytes, int postedCount) {
 }
 
 Backlog QueueFile::Recover(int postedCount) {
-    const auto bytes = ReadFile(path);
+    const auto bytes = ReadFile(mFilePath);
     if (!bytes) return {};
     Backlog backlog = Backlog::Parse(*bytes, postedCount);
     std::string survivors;
@@ -79,16 +79,16 @@ void QueueFile::WriteLines(std::string_view lines) {
         unwritten = std::string();
     } catch (const std::system_error& error) {
         Console::Warning("PostScheduler.WriteLines: {}", error.what());
-        stream.reset();
+        mFileStream.reset();
     }
 }
 
 // A second try starts where the first did, so it covers whatever torn line that one has left.
 void QueueFile::WriteUnwritten() {
-    if (!writtenSize) return WriteFileAtomically(path, unwritten);
-    if (!stream) stream.emplace(path, FileStream::Mode::Update);
-    stream->Write(*writtenSize, unwritten);
-    stream->Flush();
+    if (!writtenSize) return WriteFileAtomically(mFilePath, unwritten);
+    if (!mFileStream) mFileStream.emplace(mFilePath, FileStream::Mode::Update);
+    mFileStream->Write(*writtenSize, unwritten);
+    mFileStream->Flush();
 }
 
 }  // namespace volleyn::GameSdk

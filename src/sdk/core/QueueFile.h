@@ -37,7 +37,7 @@ struct Backlog {
 /// The posting queue's file. Its operations block, and one thread at a time may use it.
 class QueueFile {
 public:
-    explicit QueueFile(std::filesystem::path path) : path(std::move(path)) {}
+    explicit QueueFile(std::filesystem::path path) : mFilePath(std::move(path)) {}
 
     /// Reads the file and leaves only the backlog in it.
     Backlog Recover(int postedCount);
@@ -47,8 +47,8 @@ public:
 private:
     void WriteUnwritten();
 
-    std::filesystem::path path;
-    std::optional<FileStream> stream;
+    std::filesystem::path mFilePath;
+    std::optional<FileStream> mFileStream;
     std::string unwritten;
     /// Absent until this run has replaced the file.
     std::optional<std::int64_t> writtenSize;
