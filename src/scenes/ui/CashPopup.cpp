@@ -13,18 +13,18 @@ using namespace Kit;
 constexpr Vec2 kCardSize{1028, 810};
 constexpr Vec2 kRollSize{1028, 600};
 constexpr Place kMainButton{{0, 122}, {520, 140}, kBottom};
-/// The card is nearly as wide as the screen, so its corner buttons stay inside it.
-constexpr float kCornerInset = 60;
+/// At its full size the card would touch the sides of the screen.
+constexpr float kCardScale = 0.9f;
 /// At this pitch the strip's start puts the winning card under the pointer.
 constexpr float kCardPitch = 166;
 constexpr int kCashCard = 3;
 
 void AddAmounts(GameObject& card, GetCashPanel& panel) {
     GameObject& well = Plate(card, "well", {{0, -270}, {900, 310}, kTop}, Palette::kWell, 48).Object();
-    Rays(well, "rays", Square({-265, 0}, 370));
+    Rays(well, "rays", Square({-265, 0}, 310));
     Motion::Bob(Icon(well, "wallet", "Wallet", Square({-265, 8}, 290)).Object(), 2.4f, 6);
 
-    panel.cashText2 = Headline(well, "cashText2", "", {{165, 18}, {500, 170}}, 140, Palette::kGreen.edge);
+    panel.cashText2 = Label(well, "cashText2", "", {{165, 10}, {500, 180}}, 144, Palette::kGreen.edge);
     Text& total = Label(well, "cashText1", "", {{330, -106}, {180, 56}}, 44, Palette::kGreen.edge);
     Text& caption = Label(total.Object(), "caption", Word::NewBalance, {{-256, 0}, {300, 56}}, 38, Palette::kSoftInk);
     total.style.alignment = Alignment::MiddleLeft;
@@ -70,21 +70,22 @@ void BuildGetCashPanel(GameObject& object) {
     auto& panel = object.Add<GetCashPanel>();
 
     // The two blocks scale in as one card, so the pop-up's own frame and ribbon move into the upper one.
-    panel.mainPart = Node(card, "mainPart");
+    GameObject& blocks = Node(card, "blocks");
+    blocks.SetLocalScale(kCardScale);
+    panel.mainPart = Node(blocks, "mainPart");
     GameObject& main = Node(*panel.mainPart, "mainBG", {{}, kCardSize});
     for (const char* part : {"frame", "ribbon"}) card.FindChild(part)->SetParent(&main);
     panel.mainBG = main;
     panel.titleText = main.FindDescendant("titleText")->Require<Text>();
-    panel.rollPart = AddRoll(card, panel);
+    panel.rollPart = AddRoll(blocks, panel);
 
     AddAmounts(main, panel);
     panel.descText = Label(main, "descText", Word::YourWallet, {{0, -484}, {900, 70}, kTop}, 46);
     Label(main, "playMoneyText", Word::PlayMoney, {{0, -552}, {900, 60}, kTop}, 36, Palette::kSoftInk);
     panel.receiveBtn = PillButton(main, "receiveBtn", Word::Receive, kMainButton);
     panel.cashOutBtn = PillButton(main, "cashOutBtn", Word::CashOut, kMainButton, Palette::kGreen, "Icon/Lock");
-    panel.helpBtn = RoundButton(main, "helpBtn", "Icon/Help", Square({kCornerInset, -34}, 108, kTopLeft));
+    panel.helpBtn = RoundButton(main, "helpBtn", "Icon/Help", Square({16, -22}, 108, kTopLeft));
     panel.closeBtn = CloseButton(main);
-    panel.closeBtn->Object().Rect().SetAnchoredPosition({-kCornerInset, -34});
 }
 
 }  // namespace volleyn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Mask.h"
 #include "scenes/ui/Motion.h"
 #include "screens/localisation/LanguageText.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kDiscRadius = 64;
 constexpr float kRaysPeriod = 18;
+constexpr Vec2 kShowcaseSize{740, 520};
 
 }  // namespace
 
@@ -94,6 +96,17 @@ Image& Rays(GameObject& parent, std::string name, Place place, Color color) {
     Image& rays = Icon(parent, std::move(name), "Rays", place, color);
     Motion::Turn(rays.Object(), kRaysPeriod);
     return rays;
+}
+
+GameObject& Showcase(GameObject& parent, Vec2 at) {
+    GameObject& showcase = Icon(parent, "showcase", "Showcase", {at, kShowcaseSize}).Object();
+    GameObject& window = Sheet(showcase, "window");
+    window.Add<Mask>();
+    Rays(window, "rays", Square({}, kShowcaseSize.x), WithAlpha(kWhite, 0.5f));
+    GameObject& burst = Node(window, "burst");
+    Motion::Pop(burst, 0.7f);
+    Motion::Bob(Icon(burst, "confetti", "Confetti", {{}, {740, 405}}).Object(), 3, 10);
+    return showcase;
 }
 
 }  // namespace volleyn::Kit

@@ -101,6 +101,9 @@ Button& CloseButton(GameObject& card);
 /// Slowly turning rays, to stand behind a prize.
 Image& Rays(GameObject& parent, std::string name, Place place, Color color = WithAlpha(Palette::kSunshine, 0.7f));
 
+/// A lit window of 740 by 520 for a prize, in which confetti bursts whenever it is shown.
+GameObject& Showcase(GameObject& parent, Vec2 at);
+
 /// The tag of every pop-up.
 inline constexpr std::string_view kPopupTag = "Popup";
 

@@ -30,7 +30,7 @@ void AddGauge(MainMenu& menu, GameObject& top) {
     GameObject& gauge = Node(top, "gauge", {{-14, -2}});
     gauge.SetLocalScale(0.92f);
     CounterPlate(gauge, "track", {kBar, {1076, 44}});
-    Icon(gauge, "scale", "Gauge", {kBar, {1060, 28}}, WithAlpha(kWhite, 0.2f));
+    Icon(gauge, "groove", "Gauge", {kBar, {1060, 28}}, Rgb(0x000030, 0.35f));
     menu.failProgressImage = Icon(gauge, "failProgressImage", "Gauge", {kBar, {1060, 28}});
     menu.failProgressImage->fillAmount = 0;
     Icon(gauge, "limit", "Icon/Warning", Square(kBar + Vec2(540, 2), 72));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/math/Ease.h"
 #include "platform/scene/Animator.h"
 
 namespace volleyn::Motion {
@@ -22,6 +23,11 @@ void Turn(GameObject& object, float period) {
 
 void Pulse(GameObject& object, float period, float growth) {
     Loop(object, period, [&object, growth](float phase) { object.SetLocalScale(1 + growth * Wave(phase)); });
+}
+
+void Pop(GameObject& object, float duration) {
+    const auto pose = [&object, duration](float time) { object.SetLocalScale(Ease::OutBack(time / duration)); };
+    object.Add<Animator>().AddState("Pop", {.duration = duration, .pose = pose});
 }
 
 void Bob(GameObject& object, float period, float height) {

@@ -16,6 +16,8 @@ float Wave(float phase);
 /// Clockwise.
 void Turn(GameObject& object, float period);
 void Pulse(GameObject& object, float period, float growth);
+/// Grows from nothing, a little too far and back, once each time that it is shown.
+void Pop(GameObject& object, float duration);
 /// Up and down about the place where the object is now.
 void Bob(GameObject& object, float period, float height);
 

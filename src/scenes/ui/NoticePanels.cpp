@@ -9,10 +9,10 @@ namespace {
 
 using namespace Kit;
 
-void AddRule(GameObject& card, float y, Word rule) {
-    GameObject& row = Plate(card, "rule", {{0, y}, {760, 150}}, Palette::kWell, 40).Object();
-    Plate(row, "bullet", Square({-322, 0}, 28), Palette::kOrange.face);
-    Paragraph(row, "text", rule, {{36, 0}, {630, 134}}, 42).style.alignment = Alignment::MiddleLeft;
+void AddRule(GameObject& card, float y, std::string_view icon, Word rule) {
+    GameObject& row = Plate(card, "rule", {{0, y}, {800, 180}}, Palette::kWell, 40).Object();
+    Icon(row, "icon", icon, Square({-306, 0}, 124));
+    Paragraph(row, "text", rule, {{80, 0}, {580, 164}}, 42).style.alignment = Alignment::MiddleLeft;
 }
 
 }  // namespace
@@ -42,11 +42,12 @@ void BuildUnlockPanel(GameObject& object) {
 }
 
 void BuildRulesPanel(GameObject& object) {
-    GameObject& card = Popup(object, Word::Rules, {900, 920});
-    Icon(card, "picture", "Icon/Cash", Square({0, 256}, 192));
-    AddRule(card, 70, Word::NotRealMoney);
-    AddRule(card, -104, Word::NothingPaidOut);
-    AddRule(card, -278, Word::KeptOnDevice);
+    GameObject& card = Popup(object, Word::Rules, {926, 810});
+    // It hides the cash pop-up, which opens it.
+    card.Rect().SetAnchoredPosition({0, 74});
+    AddRule(card, 184, "Icon/Cash", Word::NotRealMoney);
+    AddRule(card, -24, "Icon/NoPayout", Word::NothingPaidOut);
+    AddRule(card, -232, "Icon/Phone", Word::KeptOnDevice);
     object.Add<RulesPanel>().closeBtn = CloseButton(card);
 }
 

@@ -28,8 +28,9 @@ void BuildNetErrorPanel(GameObject& object) {
 
 void BuildMessageBox(GameObject& object) {
     auto& notice = object.Add<MessageBox>();
-    GameObject& card = AddNotice(notice, "messagePopup", Word::Notice, {860, 660}, Palette::kBlue);
-    notice.contentText = Paragraph(card, "contentText", "", {{0, -270}, {720, 300}, kTop}, 48);
+    GameObject& card = AddNotice(notice, "messagePopup", Word::Notice, {860, 860}, Palette::kBlue);
+    Icon(card, "picture", "Icon/Bell", Square({0, -240}, 230, kTop));
+    notice.contentText = Paragraph(card, "contentText", "", {{0, -500}, {720, 260}, kTop}, 46);
 }
 
 }  // namespace volleyn

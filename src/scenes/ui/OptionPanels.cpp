@@ -36,7 +36,7 @@ ToggleButton& ToggleRow(GameObject& card, std::string name, float y, std::string
 }
 
 StarChanging& StarRow(GameObject& card, Button& okBtn) {
-    auto& row = Node(card, "StarChanging", {{0, -10}}).Add<StarChanging>();
+    auto& row = Plate(card, "StarChanging", {{0, 6}, {800, 190}}, Palette::kWell, 44).Object().Add<StarChanging>();
     row.OKBtn = okBtn;
     okBtn.interactable = false;
     for (int i = 0; i < StarChanging::kStarCount; ++i) {
@@ -69,7 +69,7 @@ void BuildSettingPanel(GameObject& object) {
 
 void BuildRatingPanel(GameObject& object) {
     GameObject& card = Popup(object, Word::RateUs, {900, 700}, Palette::kOrange);
-    Paragraph(card, "text", Word::AboutRating, {{0, 160}, {760, 130}}, 46);
+    Paragraph(card, "text", Word::AboutRating, {{0, 178}, {760, 130}}, 46);
 
     auto& panel = object.Add<RatingPanel>();
     Button& ok = PillButton(card, "OKBtn", Word::Rate, {{0, -204}, {520, 150}});

@@ -20,9 +20,11 @@ constexpr int kDotCount = 15;
 constexpr float kAimLineLength = 600;
 
 constexpr float kWordTime = 1.4f;
+constexpr Place kWordPlace{{}, {900, 260}};
 
 constexpr float kPlaneRunTime = 1.2f;
-constexpr Vec2 kPlanePerch{150, -130};
+constexpr Vec2 kPlanePerch{124, -130};
+constexpr float kPlaneScale = 0.88f;
 
 /// Switched off.
 GameObject& EdgeGlow(GameObject& parent, std::string name, Color color) {
@@ -33,10 +35,21 @@ GameObject& EdgeGlow(GameObject& parent, std::string name, Color color) {
     return object;
 }
 
+void AddSparkles(GameObject& word) {
+    float period = 0.5f;
+    for (const Place& place :
+         {Square({-250, 130}, 76), Square({170, 150}, 54), Square({270, -120}, 70), Square({-160, -140}, 48)}) {
+        Motion::Pulse(Icon(word, "sparkle", "Icon/Sparkle", place, Palette::kOrange.face).Object(), period, 0.3f);
+        period += 0.1f;
+    }
+}
+
 GameObject& ComboWord(GameObject& parent, Word word, int size, Tone tone) {
     GameObject& object = Node(parent, "comboWord");
-    Icon(object, "glow", "Glow", {{}, {900, 420}}, WithAlpha(tone.face, 0.7f));
-    Headline(object, "text", word, {{}, {940, 260}}, size, tone.edge);
+    Rays(object, "rays", Square({}, 640), Palette::kSunshine);
+    Headline(object, "rim", word, kWordPlace, size, kWhite).outline.width *= 1.6f;
+    Headline(object, "text", word, kWordPlace, size, tone.edge).color = Rgb(0xFFF08A);
+    AddSparkles(object);
 
     const auto pose = [&object, &group = object.Add<CanvasGroup>()](float time) {
         const float pop = Ease::OutBack(Phase(time, 0, 0.3f), 3);
@@ -80,7 +93,9 @@ void AddLights(MainMenu& menu) {
 }
 
 void AddPlane(MainMenu& menu) {
-    GameObject& plane = Node(menu.Object(), "itemFlyPlane", {.anchor = {0, 0.7f}});
+    // By the near half of the table, which is the last to fill with boxes.
+    GameObject& plane = Node(menu.Object(), "itemFlyPlane", {.anchor = {0, 0.48f}});
+    plane.SetLocalScale(kPlaneScale);
     plane.SetActive(false);
     plane.Add<Animator>().AddState(
         "Fly", {.duration = MainMenu::kPlaneTime, .pose = [&plane](float time) { Fly(plane, time); }});
@@ -107,8 +122,12 @@ void AddPlane(MainMenu& menu) {
 GameObject& AddFingerTips(GameObject& parent) {
     GameObject& hint = Node(parent, "fingerTips", {{0, -590}});
     hint.SetActive(false);
-    GameObject& plate = CounterPlate(hint, "plate", {{0, 200}, {540, 88}}).Object();
-    Label(plate, "text", Word::PullBack, {{}, {470, 80}}, 48, kWhite);
+    GameObject& bubble = Node(hint, "bubble", {{0, 200}});
+    Plate(bubble, "tail", Square({0, -42}, 48), Palette::kBlue.edge, 8).Object().SetLocalEuler({0, 0, 45});
+    Plate(bubble, "rim", {{}, {540, 100}}, Palette::kBlue.edge);
+    Plate(bubble, "face", {{0, 2}, {528, 84}}, kWhite);
+    Label(bubble, "text", Word::PullBack, {{0, 2}, {460, 80}}, 48, Palette::kBlue.edge);
+    Motion::Bob(bubble, 1.8f, 5);
     Image& hand = Icon(hint, "hand", "Hand", {{}, {136, 170}});
     hand.Object().Rect().SetPivot({0.35f, 0.92f});
     Motion::Loop(hint, 1.8f, [&hand](float phase) {

@@ -13,11 +13,9 @@ namespace {
 using namespace Kit;
 
 constexpr float kFadeTime = 0.3f;
-
-void AddFanfare(GameObject& parent, Vec2 at) {
-    Rays(parent, "rays", Square(at, 560));
-    Motion::Bob(Icon(parent, "confetti", "Confetti", {at, {780, 427}}).Object(), 3, 10);
-}
+// On the level-up card.
+constexpr Vec2 kPrize{0, 40};
+constexpr Place kCaption{{0, -304}, {740, 130}};
 
 /// Returns the number on the medal.
 Text& Medal(GameObject& parent, std::string name, Vec2 at, float scale) {
@@ -29,24 +27,24 @@ Text& Medal(GameObject& parent, std::string name, Vec2 at, float scale) {
 void AddPlainView(LevelUpPanel& panel, GameObject& card) {
     GameObject& view = Node(card, "adPart");
     panel.adPart = view;
-    AddFanfare(view, {0, 40});
-    panel.lvText = Medal(view, "lvText", {0, 20}, 1);
-    Label(view, "text", Word::KeepMerging, {{0, -290}, {740, 90}}, 58);
+    panel.lvText = Medal(Showcase(view, kPrize), "lvText", {0, -6}, 1);
+    Label(view, "text", Word::KeepMerging, kCaption, 58);
 }
 
 void AddRewardView(LevelUpPanel& panel, GameObject& card) {
     GameObject& view = Node(card, "rewardPart");
     panel.rewardPart = view;
-    AddFanfare(view, {0, -50});
-    panel.lvText2 = Medal(view, "lvText2", {-240, 214}, 0.42f);
-    Label(view, "text", Word::YourReward, {{96, 228}, {480, 90}}, 60);
+    GameObject& showcase = Showcase(view, kPrize);
+    Headline(showcase, "text", Word::YourReward, {{0, 190}, {440, 90}}, 56, Palette::kPurple.edge);
+    panel.lvText2 = Medal(showcase, "lvText2", {-318, 160}, 0.42f);
 
-    panel.rewardImage = Icon(view, "rewardImage", {}, Square({0, -50}, 300));
+    // Each reward and its caption are shown and hidden as one.
+    const Vec2 reward = kPrize + Vec2(0, -40);
+    panel.rewardImage = Icon(view, "rewardImage", {}, Square(reward, 320));
     panel.rewardSpr = PassiveItemIcons();
-    Label(panel.rewardImage->Object(), "text", Word::PowerUp, {{0, -256}, {740, 80}}, 50);
-
-    panel.rewardGoldText = Headline(view, "rewardGoldText", "", {{0, -292}, {600, 130}}, 100, Palette::kOrange.edge);
-    Icon(panel.rewardGoldText->Object(), "coins", "Coins", {{0, 236}, {400, 300}});
+    Label(panel.rewardImage->Object(), "text", Word::PowerUp, {kCaption.at - reward, kCaption.size}, 54);
+    panel.rewardGoldText = Label(view, "rewardGoldText", "", kCaption, 100, Palette::kOrange.edge);
+    Icon(panel.rewardGoldText->Object(), "coins", "Coins", {reward - kCaption.at, {440, 330}});
 }
 
 /// A tap anywhere leaves, and the hint appears when it does.
@@ -97,11 +95,10 @@ void BuildFailedPanel(GameObject& object) {
 
 void BuildGameWinPanel(GameObject& object) {
     GameObject& card = Popup(object, Word::YouWin, {880, 1040}, Palette::kOrange);
-    AddFanfare(card, {0, 160});
-    Icon(card, "picture", "Trophy", Square({0, 160}, 420));
-    Paragraph(card, "text", Word::AboutWin, {{0, -170}, {740, 170}}, 46);
+    Icon(Showcase(card, {0, 150}), "picture", "Trophy", Square({}, 420));
+    Paragraph(card, "text", Word::AboutWin, {{0, -202}, {760, 124}}, 46);
     object.Add<GameWinPanel>().restartBtn =
-        PillButton(card, "restartBtn", Word::NewGame, {{0, -368}, {620, 156}}, Palette::kGreen, "Icon/Restart");
+        PillButton(card, "restartBtn", Word::NewGame, {{0, -378}, {620, 156}}, Palette::kGreen, "Icon/Restart");
 }
 
 }  // namespace volleyn

@@ -61,11 +61,9 @@ void AddRewardView(FreeStepPanel& panel, GameObject& card) {
     view.SetActive(false);
     panel.getRewardObj = view;
 
-    Rays(view, "rays", Square({0, 170}, 720));
-    Icon(view, "confetti", "Confetti", {{0, 190}, {780, 427}});
-    panel.stepImage = Icon(view, "stepImage", {}, Square({0, 170}, 360));
-    panel.stepAmountText = Headline(view, "stepAmountText", "", {{0, -130}, {700, 190}}, 150, Palette::kOrange.edge);
-    panel.closeBtn2 = PillButton(view, "closeBtn2", Word::Collect, {{0, -370}, {560, 156}});
+    panel.stepImage = Icon(Showcase(view, {0, 250}), "stepImage", {}, Square({}, 360));
+    panel.stepAmountText = Label(view, "stepAmountText", "", {{0, -150}, {700, 220}}, 170, Palette::kOrange.edge);
+    panel.closeBtn2 = PillButton(view, "closeBtn2", Word::Collect, {{0, -390}, {560, 156}});
 }
 
 NewColumn& Reel(GameObject& machine, int id) {

@@ -100,10 +100,8 @@ void AddAdvertButtons(GameObject& card, SkinPanel& panel) {
 
 void AddResultPage(GameObject& object, SkinPanel& panel) {
     panel.unlockPage = object.AddChild("unlockPage");
-    GameObject& card = Popup(*panel.unlockPage, Word::NewSkin, {820, 900}, Palette::kOrange);
-    Rays(card, "rays", Square({0, 50}, 720));
-    Icon(card, "confetti", "Confetti", {{0, 90}, {760, 440}}).preserveAspect = true;
-    panel.getIcon = Icon(card, "getIcon", {}, Square({0, 56}, 400));
+    GameObject& card = Popup(*panel.unlockPage, Word::NewSkin, {860, 880}, Palette::kOrange);
+    panel.getIcon = Icon(Showcase(card, {0, 70}), "getIcon", {}, Square({}, 400));
     Motion::Pulse(panel.getIcon->Object(), 1.6f, 0.03f);
     panel.getButton = PillButton(card, "getButton", Word::WearIt, {{0, 130}, {480, 140}, kBottom});
 }
