@@ -77,7 +77,7 @@ TEST_F(LevelUp, StoredItemThatDoesNotExistIsTheFirst) {
         Reach(6);
         TapToContinue();
         EXPECT_TRUE(IsPushRodOut()) << damaged;
-        EXPECT_EQ(Rules().GetPassiveItemID(), 2);
+        EXPECT_EQ(Store().GetInt("passive_item_id"), 1);
     }
 }
 

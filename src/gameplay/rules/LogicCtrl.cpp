@@ -273,7 +273,7 @@ int LogicCtrl::GetPassiveItemID() const {
 }
 
 void LogicCtrl::UpdatePassiveItemID() {
-    const int id = GetPassiveItemID();
+    const int id = kPassiveItem.Get();
     kPassiveItem.Set(id < kPassiveItems ? id + 1 : 1);
 }
 
