@@ -1,6 +1,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/util/GameData.h"
 #include "framework/LayerTest.h"
+#include "framework/animation/UIAnimation.h"
 #include "framework/resources/AudioManager.h"
 
 namespace volleyn {
@@ -51,6 +52,32 @@ TEST_F(LayerStack, ALayersOwnAnimationsReplaceTheDefaults) {
     EXPECT_EQ(Find("B/ok").LocalScale().x, 1);
     Settle();
     EXPECT_EQ(Find("B/ok").LocalScale().x, 2);
+}
+
+TEST_F(LayerStack, AnEndlessAnimationEndsWithItsLayersStay) {
+    struct Counter : UIAnimationListener {
+        void OnAnimation(UIAnimation&) override { ++steps; }
+        int steps = 0;
+    };
+    Overlay("Animation/pulse.json",
+            R"({"name": "ok", "scale_frames": [0, 2, 9, 3, 0, 0], "translate_frames": [0, 7, 7]})");
+    Begin();
+    Layer("B").m_NormalAnimation = File(R"({"end_time": 2, "next_anim": "pulse"})");
+    PushAtOnce({"B", "C"});
+    Counter& counter = Find("B/ok").Add<Counter>();
+    const auto animationsAfter = [&](auto change) {
+        change();
+        Settle();
+        counter.steps = 0;
+        RunFrames();
+        return counter.steps;
+    };
+    EXPECT_EQ(animationsAfter([&] { main->PushLayer("B"); }), 1);
+    PushAtOnce({"C"});
+    EXPECT_EQ(animationsAfter([&] { main->PushLayer("B"); }), 1);
+    EXPECT_EQ(animationsAfter([&] { main->PopLayer(); }), 0);
+    EXPECT_EQ(counter.Object().LocalScale(), Vec3(1));
+    EXPECT_EQ(counter.Object().LocalPosition(), Vec3(0));
 }
 
 TEST_F(LayerStack, DuringATransitionPushesQueueAndAllElseIsRefused) {
@@ -187,6 +214,17 @@ TEST_F(LayerStack, TheCurrentLayerMakesRoomForTheBanner) {
     Settle();
     EXPECT_EQ(Find("C").LocalPosition().y, 40);
     EXPECT_EQ(Find("C").Rect().Size(), Vec2(1080, 1920));
+}
+
+TEST_F(LayerStack, ABannerThatFirstShrinksStillGrowsAtItsPace) {
+    Begin([](GameMainBase& manager) { manager.m_Layers[1]->m_BannerLayoutEnable = true; });
+    main->OnBannerShow(78);
+    PushAtOnce({"B"});
+    main->OnBannerHide();
+    EXPECT_EQ(Bottom("B"), 0);
+    main->OnBannerShow(78);
+    RunFrames(16);
+    EXPECT_NEAR(Bottom("B"), 75, 3);
 }
 
 TEST_F(LayerStack, TheMainObjectStartsAndStopsTheFramework) {

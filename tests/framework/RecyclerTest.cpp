@@ -197,6 +197,19 @@ TEST_F(List, AScrollToAnItemWaitsForTheLayoutAndEndsCentred) {
     EXPECT_EQ(Viewport().min.y, 0);
 }
 
+TEST_F(List, AShortScrollEndsAlsoWhereFloatsAreCoarse) {
+    BuildGrid(100'000).SetConstraintCount(1);
+    for (const int item : {30, 50'000, 99'970}) {
+        list->ScrollToItem(item, false);
+        RunFrames(3);
+        list->ScrollToItem(item + 1, true);
+        RunSeconds(3);
+        list->m_ScrollRect->SetNormalizedPosition({0, 1});
+        RunFrames(3);
+        EXPECT_EQ(Viewport().min.y, 0) << "the scroll to " << item << " still holds the list";
+    }
+}
+
 TEST_F(List, DelayedRefreshesCollapseAndAnImmediateOneVoidsThem) {
     BuildLine(10);
     int refreshes = 0;

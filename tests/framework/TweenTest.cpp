@@ -17,7 +17,7 @@ protected:
     }
 
     std::shared_ptr<TweenAnimation> Slide(float seconds) {
-        auto tween = std::make_shared<TranslateAnimation>(Vec2(0), Vec2(100, 0));
+        auto tween = std::make_shared<TranslateAnimation>(0, 0, 100, 0);
         tween->interpolator = "linear";
         tween->durationSeconds = seconds;
         tween->endListener = [this](UIAnimation&) { ++ends; };
@@ -78,7 +78,7 @@ TEST_F(Tweens, ARestartedTweenRunsOnceAndAtOnceWhenItsDurationIsGone) {
 
 TEST_F(Tweens, ASequencePlaysOnItsFirstTarget) {
     const auto turn = std::make_shared<RotateAnimation>(0, 90);
-    const auto grow = std::make_shared<ScaleAnimation>(Vec2(1), Vec2(2, 3));
+    const auto grow = std::make_shared<ScaleAnimation>(1, 1, 2, 3);
     const auto fade = std::make_shared<AlphaAnimation>(1, 0.25f);
     turn->durationSeconds = fade->durationSeconds = 0.2f;
     TweenAnimation::Sequence({turn, grow, fade});

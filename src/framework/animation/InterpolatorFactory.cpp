@@ -9,10 +9,12 @@
 namespace volleyn::InterpolatorFactory {
 namespace {
 
+constexpr std::string_view SPLIT_CHARS = " ";
+
 Static<std::map<std::string, std::shared_ptr<Interpolator>, std::less<>>> sInterpolators;
 
 std::shared_ptr<Interpolator> Make(std::string_view text) {
-    const auto words = StringUtils::Split(text, " ");
+    const auto words = StringUtils::Split(text, SPLIT_CHARS);
     const std::string_view name = words.front();
     const float number = words.size() > 1 ? StringUtils::Parse<float>(words[1]).value_or(0) : 0;
     if (name == LINEAR) return std::make_shared<LinearInterpolator>();

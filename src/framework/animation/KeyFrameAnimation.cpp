@@ -50,7 +50,9 @@ void KeyFrameAnimation::TakeTarget() {
         initState->Init(node.rotateCenter, node.scaleCenter, false);
     }
     initState->animating = true;
-    NotifyStart();
+    GreetListenerComponent();
+    if (startListener) startListener(*this);
+    if (go) go->SetActive(true);
 }
 
 void KeyFrameAnimation::Reset() {
@@ -75,24 +77,24 @@ bool KeyFrameAnimation::Animate(float dt) {
 
 void KeyFrameAnimation::Pose() {
     const UIAnimationInitState& base = *initState;
-    Vec2 position = base.position;
-    float angle = base.angle;
+    Vec2 position = base.BasePosition();
+    float angle = base.r0;
     if (node.translateFrame) position += node.translateFrame->Interpolate(frameTime);
     if (node.rotateFrame) {
         const float turn = node.rotateFrame->Interpolate(frameTime).x;
         SetAngle(angle += turn);
-        position += Rotate(base.angle, Scale(base.scale, Rotate(turn, base.rotateCenter, true)));
+        position += Rotate(base.r0, Scale(base.BaseScale(), Rotate(turn, base.rotateCenter, true)));
     }
     if (node.scaleFrame) position += PoseScale(node.scaleFrame->Interpolate(frameTime), angle);
     if (node.scaleXYFrame) position += PoseScale(node.scaleXYFrame->Interpolate(frameTime), angle);
     go->SetLocalPosition({position, 0});
-    if (node.alphaFrame) ApplyAlphaToComponent(alphaComponent, base.alpha * node.alphaFrame->Interpolate(frameTime).x);
+    if (node.alphaFrame) ApplyAlphaToComponent(alphaComponent, base.a0 * node.alphaFrame->Interpolate(frameTime).x);
 }
 
 // Gives the shift that keeps the scale's centre in place.
 Vec2 KeyFrameAnimation::PoseScale(Vec2 factors, float angle) {
-    go->SetLocalScale({initState->scale * factors, go->LocalScale().z});
-    return Rotate(angle, Scale(initState->scale, Scale(factors, initState->scaleCenter, true)));
+    go->SetLocalScale({initState->BaseScale() * factors, go->LocalScale().z});
+    return Rotate(angle, Scale(initState->BaseScale(), Scale(factors, initState->scaleCenter, true)));
 }
 
 void KeyFrameAnimation::SetAngle(float degrees) {
@@ -103,19 +105,31 @@ void KeyFrameAnimation::SetAngle(float degrees) {
 void KeyFrameAnimation::End() {
     if (std::exchange(ended, true) || !initState) return;
     initState->animating = false;
-    initState->dirty = !node.restoreOnEnd;
+    initState->dirty = !node.restore_on_end;
     for (KeyFrameAnimation& child : children) child.End();
     NotifyEnd();
-    if (nextAnimation && go) UIAnimationManager::StartAnimation(*nextAnimation, *go);
+    if (nextAnimation && go && !stopped) StartNext();
+}
+
+void KeyFrameAnimation::StartNext() const {
+    const auto next = Load(*nextAnimation, *go);
+    next->nextListener = nextListener;
+    if (nextListener) nextListener(next);
+    UIAnimationManager::StartAnimation(next);
+}
+
+void KeyFrameAnimation::Abandon() {
+    Stop();
+    RestorePose();
 }
 
 void KeyFrameAnimation::RestorePose() {
     if (!initState) return;
     initState->animating = false;
-    if (node.restoreOnEnd) go->SetLocalPosition({initState->position, 0});
-    if (node.rotateFrame) SetAngle(initState->angle);
+    if (!ended || node.restore_on_end) go->SetLocalPosition({initState->BasePosition(), 0});
+    if (node.rotateFrame) SetAngle(initState->r0);
     if (node.scaleFrame || node.scaleXYFrame) PoseScale(Vec2(1), 0);
-    ApplyAlphaToComponent(alphaComponent, initState->alpha);
+    ApplyAlphaToComponent(alphaComponent, initState->a0);
     for (KeyFrameAnimation& child : children) child.RestorePose();
 }
 

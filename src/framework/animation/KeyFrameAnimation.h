@@ -28,13 +28,16 @@ public:
 
     bool Animate(float dt) override;
     void Reset() override;
-    /// Puts the targets back as they were, except for a position that the file means to leave behind.
-    void RestorePose();
+    /// Stops, and puts the targets back as they were, except for a position that the file has meant to leave behind.
+    void Abandon();
+    bool HasEnded() const { return ended; }
 
     const std::string& GetResPath() const { return resPath; }
 
     /// Started on the same target when this one ends.
     Asset<TextAsset> nextAnimation;
+    /// Hears of that one before its first step, and of each that follows it in turn.
+    std::function<void(std::shared_ptr<KeyFrameAnimation>)> nextListener;
 
 private:
     void Init(float parentFps, GameObject* parent, int timeLimit);
@@ -43,6 +46,8 @@ private:
     Vec2 PoseScale(Vec2 factors, float angle);
     void SetAngle(float degrees);
     void End();
+    void StartNext() const;
+    void RestorePose();
 
     KeyFrameNode node;
     std::vector<KeyFrameAnimation> children;

@@ -17,6 +17,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr char TIME_SPLITOR = '-';
+
 // A spawned node repeats its sibling's texts, lists and children, so a short file could describe a tree of any size.
 constexpr int kMaxDepth = 32;
 constexpr int kMaxEntries = 100'000;
@@ -102,7 +104,7 @@ public:
             .fps = keys.Number("fps").value_or(0),
             .startDelay = keys.Number("start_delay").value_or(0),
             .endTime = static_cast<int>(std::clamp(keys.Time("end_time"), 0.0f, kLatestEnd)),
-            .restoreOnEnd = keys.Flag("restore_on_end"),
+            .restore_on_end = keys.Flag("restore_on_end"),
             .randomTime = keys.Number("random_time").value_or(0),
             .nextAnim = Counted(keys.Text("next_anim")),
             .rotateCenter = {keys.Number("rotate_px"), keys.Number("rotate_py")},
@@ -157,7 +159,7 @@ KeyFrameNode Read(const json& root) {
 float ParseTimeValue(std::string_view text) {
     text = StringUtils::Trim(text);
     if (text.empty()) return 0;
-    if (const std::size_t dash = text.find('-', 1); dash != text.npos) {
+    if (const std::size_t dash = text.find(TIME_SPLITOR, 1); dash != text.npos) {
         const double seconds = RequireNumber(text.substr(0, dash));
         return Narrow(seconds * UIAnimation::DEFAULT_FPS + RequireNumber(text.substr(dash + 1)));
     }

@@ -27,7 +27,7 @@ struct KeyFrameNode {
     float startDelay = 0;
     /// Only the root's counts. 0 or less: never.
     int endTime = 0;
-    bool restoreOnEnd = false;
+    bool restore_on_end = false;
     /// The animation begins up to this far into its channels, so that copies of it do not move in step.
     float randomTime = 0;
     std::string nextAnim;

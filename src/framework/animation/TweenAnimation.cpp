@@ -20,8 +20,10 @@ void TweenAnimation::Start(Ref<GameObject> target) {
     if (target) name = target->name;
     if (!std::exchange(inited, true)) {
         EnsureInterpolator();
-        NotifyStart();
-        OnInit(target, spring.has_value());
+        GreetListenerComponent();
+        if (go) go->SetActive(true);
+        if (startListener) startListener(*this);
+        OnInit(target, _damping.has_value());
     }
     UIAnimationManager::StartAnimation(shared_from_this());
 }
@@ -35,25 +37,25 @@ void TweenAnimation::Sequence(std::initializer_list<std::shared_ptr<TweenAnimati
 
 void TweenAnimation::EnsureInterpolator() {
     if (durationSeconds > 0) {
-        easing = InterpolatorFactory::Get(interpolator);
-        spring.reset();
-    } else if (!spring) {
-        spring.emplace(0, Damping::AnimationFriction).SetTolerance(kSpringTolerance);
+        _interpolator = InterpolatorFactory::Get(interpolator);
+        _damping.reset();
+    } else if (!_damping) {
+        _damping.emplace(0, Damping::AnimationFriction).SetTolerance(kSpringTolerance);
     }
 }
 
 void TweenAnimation::SetDampingSpeed(float overshoot, float speedScale) {
     EnsureInterpolator();
-    if (spring) spring->SetFriction(overshoot, speedScale * Damping::AnimationFriction);
+    if (_damping) _damping->SetFriction(overshoot, speedScale * Damping::AnimationFriction);
 }
 
 void TweenAnimation::SetDampingValueDelta(float valueDelta1, float valueDelta2) {
     EnsureInterpolator();
-    if (spring) springTravel = std::max({std::abs(valueDelta1), std::abs(valueDelta2), kShortestSpringTravel});
+    if (_damping) _dampingDelta = std::max({std::abs(valueDelta1), std::abs(valueDelta2), kShortestSpringTravel});
 }
 
 void TweenAnimation::Reset() {
-    if (!easing && !spring) EnsureInterpolator();
+    if (!_interpolator && !_damping) EnsureInterpolator();
     curRepeatCount = 0;
     BeginPlay(-startDelaySeconds, false);
 }
@@ -61,19 +63,19 @@ void TweenAnimation::Reset() {
 void TweenAnimation::BeginPlay(float startTime, bool backwards) {
     time = startTime;
     reverse = backwards;
-    if (spring) spring->Reset(reverse ? springTravel : 0, 0, reverse ? 0 : springTravel);
+    if (_damping) _damping->Reset(reverse ? _dampingDelta : 0, 0, reverse ? 0 : _dampingDelta);
 }
 
 float TweenAnimation::EasedProgress() const {
     const float t = durationSeconds > 0 ? Clamp01(time / durationSeconds) : 1;
-    return easing->Interpolate(reverse ? 1 - t : t);
+    return _interpolator->Interpolate(reverse ? 1 - t : t);
 }
 
 bool TweenAnimation::Animate(float dt) {
     time += dt;
     if (time < 0) return false;
-    const float progress = spring ? spring->Next(dt) / springTravel : EasedProgress();
-    const bool isOver = spring ? spring->Finished() : time >= durationSeconds;
+    const float progress = _damping ? _damping->Next(dt) / _dampingDelta : EasedProgress();
+    const bool isOver = _damping ? _damping->Finished() : time >= durationSeconds;
     DoAnimation(progress);
     NotifyStep();
     if (!isOver) return false;

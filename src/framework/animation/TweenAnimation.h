@@ -41,7 +41,7 @@ public:
     std::shared_ptr<TweenAnimation> nextAnimation;
 
 protected:
-    virtual void OnInit(Ref<GameObject> /*target*/, bool /*hasSpring*/) {}
+    virtual void OnInit(Ref<GameObject> /*target*/, bool /*damping*/) {}
     /// On a spring that overshoots, t goes beyond 0 and 1.
     virtual void DoAnimation(float /*t*/) {}
 
@@ -55,9 +55,9 @@ private:
     bool reverse = false;
     bool startWithGameObject = false;
 
-    std::shared_ptr<Interpolator> easing;
-    std::optional<Damping> spring;
-    float springTravel = 500;
+    std::shared_ptr<Interpolator> _interpolator;
+    std::optional<Damping> _damping;
+    float _dampingDelta = 500;
 };
 
 }  // namespace volleyn

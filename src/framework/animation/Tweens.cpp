@@ -4,35 +4,36 @@
 
 namespace volleyn {
 
-void AlphaAnimation::OnInit(Ref<GameObject> target, bool hasSpring) {
+void AlphaAnimation::OnInit(Ref<GameObject> target, bool damping) {
     constexpr float kAlphaSteps = 255;
     if (target) component = GetAlphaComponent(*target);
-    if (hasSpring) SetDampingValueDelta((mEndAlpha - mStartAlpha) * kAlphaSteps, 0);
+    if (damping) SetDampingValueDelta((mEndAlpha - mStartAlpha) * kAlphaSteps, 0);
 }
 
 void AlphaAnimation::DoAnimation(float t) {
     ApplyAlphaToComponent(component, Clamp01(mix(mStartAlpha, mEndAlpha, t)));
 }
 
-void TransformAnimation::OnInit(Ref<GameObject> target, bool hasSpring) {
+void RotateAnimation::OnInit(Ref<GameObject> target, bool damping) {
     tr = target;
-    if (hasSpring) SetDampingValueDelta(end.x - start.x, end.y - start.y);
+    if (damping) SetDampingValueDelta(mEndAngle - mStartAngle, 0);
 }
 
-void TransformAnimation::DoAnimation(float t) {
-    if (tr) Apply(*tr, mix(start, end, t));
+void RotateAnimation::DoAnimation(float t) {
+    if (tr) tr->SetLocalRotation(AngleAxis(mix(mStartAngle, mEndAngle, t), mAxis));
 }
 
-void RotateAnimation::Apply(GameObject& target, Vec2 value) const {
-    target.SetLocalRotation(AngleAxis(value.x, mAxis));
+void PlanarAnimation::OnInit(Ref<GameObject> target, bool damping) {
+    tr = target;
+    if (damping) SetDampingValueDelta(mEndX - mStartX, mEndY - mStartY);
 }
 
-void ScaleAnimation::Apply(GameObject& target, Vec2 value) const {
-    target.SetLocalScale({value, target.LocalScale().z});
+void ScaleAnimation::DoAnimation(float t) {
+    if (tr) tr->SetLocalScale({ValueAt(t), tr->LocalScale().z});
 }
 
-void TranslateAnimation::Apply(GameObject& target, Vec2 value) const {
-    target.SetLocalPosition({value, target.LocalPosition().z});
+void TranslateAnimation::DoAnimation(float t) {
+    if (tr) tr->SetLocalPosition({ValueAt(t), tr->LocalPosition().z});
 }
 
 }  // namespace volleyn

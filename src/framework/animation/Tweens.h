@@ -9,7 +9,7 @@ public:
     AlphaAnimation(float startAlpha, float endAlpha) : mStartAlpha(startAlpha), mEndAlpha(endAlpha) {}
 
 private:
-    void OnInit(Ref<GameObject> target, bool hasSpring) override;
+    void OnInit(Ref<GameObject> target, bool damping) override;
     void DoAnimation(float t) override;
 
     float mStartAlpha;
@@ -17,48 +17,54 @@ private:
     AlphaComponent component;
 };
 
-/// A tween of the target's place, along one or two dimensions.
-class TransformAnimation : public TweenAnimation {
-protected:
-    TransformAnimation(Vec2 start, Vec2 end) : start(start), end(end) {}
-
-    virtual void Apply(GameObject& target, Vec2 value) const = 0;
-
-private:
-    void OnInit(Ref<GameObject> target, bool hasSpring) override;
-    void DoAnimation(float t) override;
-
-    Vec2 start;
-    Vec2 end;
-    Ref<GameObject> tr;
-};
-
-class RotateAnimation : public TransformAnimation {
+class RotateAnimation : public TweenAnimation {
 public:
-    RotateAnimation(float startAngle, float endAngle) : TransformAnimation({startAngle, 0}, {endAngle, 0}) {}
+    RotateAnimation(float startAngle, float endAngle) : mStartAngle(startAngle), mEndAngle(endAngle) {}
 
     void SetAxis(Vec3 axis) { mAxis = axis; }
 
 private:
-    void Apply(GameObject& target, Vec2 value) const override;
+    void OnInit(Ref<GameObject> target, bool damping) override;
+    void DoAnimation(float t) override;
 
+    float mStartAngle;
+    float mEndAngle;
     Vec3 mAxis = kForward;
+    Ref<GameObject> tr;
 };
 
-class ScaleAnimation : public TransformAnimation {
+/// A tween of the x and the y of something in the target's transform.
+class PlanarAnimation : public TweenAnimation {
 public:
-    ScaleAnimation(Vec2 start, Vec2 end) : TransformAnimation(start, end) {}
+    PlanarAnimation(float startX, float startY, float endX, float endY)
+        : mStartX(startX), mStartY(startY), mEndX(endX), mEndY(endY) {}
+
+protected:
+    Vec2 ValueAt(float t) const { return {mix(mStartX, mEndX, t), mix(mStartY, mEndY, t)}; }
+
+    Ref<GameObject> tr;
 
 private:
-    void Apply(GameObject& target, Vec2 value) const override;
+    void OnInit(Ref<GameObject> target, bool damping) override;
+
+    float mStartX, mStartY;
+    float mEndX, mEndY;
 };
 
-class TranslateAnimation : public TransformAnimation {
+class ScaleAnimation : public PlanarAnimation {
 public:
-    TranslateAnimation(Vec2 start, Vec2 end) : TransformAnimation(start, end) {}
+    using PlanarAnimation::PlanarAnimation;
 
 private:
-    void Apply(GameObject& target, Vec2 value) const override;
+    void DoAnimation(float t) override;
+};
+
+class TranslateAnimation : public PlanarAnimation {
+public:
+    using PlanarAnimation::PlanarAnimation;
+
+private:
+    void DoAnimation(float t) override;
 };
 
 }  // namespace volleyn

@@ -41,11 +41,9 @@ void UIAnimation::ApplyAlphaToComponent(const AlphaComponent& component, float a
     }
 }
 
-void UIAnimation::NotifyStart() {
+void UIAnimation::GreetListenerComponent() {
     uiAnimationListener = go ? go->Get<UIAnimationListener>() : nullptr;
     if (uiAnimationListener) uiAnimationListener->OnAnimationStart(*this);
-    if (startListener) startListener(*this);
-    if (go) go->SetActive(true);
 }
 
 void UIAnimation::NotifyStep() {

@@ -12,6 +12,10 @@ class CanvasGroup;
 class Graphic;
 class UIAnimation;
 
+using OnAnimationStartDelegate = std::function<void(UIAnimation&)>;
+using OnAnimationDelegate = std::function<void(UIAnimation&)>;
+using OnAnimationEndDelegate = std::function<void(UIAnimation&)>;
+
 /// Hears the animations of the object that carries it.
 class UIAnimationListener : public Component {
 public:
@@ -23,8 +27,6 @@ public:
 /// Something that UIAnimationManager steps once a frame. The manager shares it with whoever started it.
 class UIAnimation {
 public:
-    using Listener = std::function<void(UIAnimation&)>;
-
     /// What fades an object: the graphic if there is one, or else the group.
     struct AlphaComponent {
         Ref<Graphic> graphic;
@@ -36,7 +38,7 @@ public:
     virtual ~UIAnimation() = default;
 
     /// Advances by dt seconds, and tells whether the animation has ended.
-    virtual bool Animate(float dt) = 0;
+    virtual bool Animate(float /*dt*/) { return true; }
     virtual bool IsTargetEnabled() const { return static_cast<bool>(go); }
     virtual void Reset() {}
     /// Leaves the target as it stands; no listener hears an end.
@@ -51,18 +53,18 @@ public:
     static float GetAlphaFromComponent(const GameObject& object);
     static void ApplyAlphaToComponent(const AlphaComponent& component, float alpha);
 
-    Listener startListener;
+    OnAnimationStartDelegate startListener;
     /// Called after every step.
-    Listener animationListener;
-    Listener endListener;
+    OnAnimationDelegate animationListener;
+    OnAnimationEndDelegate endListener;
     bool isClickAnimation = false;
     bool stopped = false;
     std::string name;
     Ref<GameObject> go;
 
 protected:
-    /// Also finds the target's listener component, and switches the target on.
-    void NotifyStart();
+    /// Finds the target's listener component, and tells it of the start.
+    void GreetListenerComponent();
     void NotifyStep();
     void NotifyEnd();
 

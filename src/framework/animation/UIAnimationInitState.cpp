@@ -16,11 +16,13 @@ void Locate(Vec2& center, const KeyFrameCenter& fractions, const RectTransform& 
 void UIAnimationInitState::Init(const KeyFrameCenter& rotateAbout, const KeyFrameCenter& scaleAbout, bool layoutDirty) {
     GameObject& object = Object();
     dirty = false;
-    position = object.LocalPosition();
+    x0 = object.LocalPosition().x;
+    y0 = object.LocalPosition().y;
     if (!layoutDirty) {
-        scale = object.LocalScale();
-        angle = object.LocalEuler().z;
-        alpha = UIAnimation::GetAlphaFromComponent(object);
+        sx0 = object.LocalScale().x;
+        sy0 = object.LocalScale().y;
+        r0 = object.LocalEuler().z;
+        a0 = UIAnimation::GetAlphaFromComponent(object);
     }
     if (!object.HasRect()) return;
     size = object.Rect().Size();

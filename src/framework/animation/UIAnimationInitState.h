@@ -14,10 +14,15 @@ public:
     /// Whether the base position must be read again: it has been marked so, or the rectangle has changed its size.
     bool IsDirty() const;
 
-    Vec2 position{};
-    Vec2 scale{1};
-    float angle = 0;
-    float alpha = 1;
+    Vec2 BasePosition() const { return {x0, y0}; }
+    Vec2 BaseScale() const { return {sx0, sy0}; }
+
+    float x0 = 0, y0 = 0;
+    float sx0 = 1, sy0 = 1;
+    /// The angle about z.
+    float r0 = 0;
+    /// The alpha.
+    float a0 = 1;
     // From the pivot, in the object's own units.
     Vec2 rotateCenter{};
     Vec2 scaleCenter{};

@@ -17,10 +17,12 @@ constexpr char EXTRA_NAME_TAG_BEGIN = '[';
 constexpr char EXTRA_NAME_TAG_END = ']';
 
 // Changing one of these makes every published bundle unreadable.
+constexpr bool BundleEncryption = true;
 constexpr std::size_t kHashFactor = 31;
 constexpr std::size_t kHashModulus = 251;
 constexpr std::size_t kShortestLeadIn = 16;
 
+// All of them, so that a name that has a tag of its own can still be staged.
 std::string_view WithoutTags(std::string_view name) {
     while (name.starts_with(EXTRA_NAME_TAG_BEGIN) && name.find(EXTRA_NAME_TAG_END) != name.npos) {
         name.remove_prefix(name.find(EXTRA_NAME_TAG_END) + 1);
@@ -52,10 +54,11 @@ std::string_view WithoutType(std::string_view name) {
 }
 
 std::string FileName(std::string_view name) {
-    return fmt::format("{}{}", name, WithoutType(name) == name ? kFileType : "");
+    return fmt::format("{}{}", name, WithoutType(name) == name ? mBundleFileType : "");
 }
 
 std::size_t LeadIn(std::string_view name) {
+    if (!BundleEncryption) return 0;
     std::size_t hash = 0;
     for (const char16_t unit : ToUtf16(StringUtils::ToLower(WithoutTags(WithoutType(name))))) {
         hash = (hash * kHashFactor + unit) % kHashModulus;

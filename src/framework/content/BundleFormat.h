@@ -12,7 +12,7 @@ namespace volleyn::BundleFormat {
 
 /// The platform that this build's content is made for, as folders are named after it.
 inline constexpr std::string_view kTargetName = "Android";
-inline constexpr std::string_view kFileType = ".bundleaz";
+inline constexpr std::string_view mBundleFileType = ".bundleaz";
 /// How every platform's file type begins.
 inline constexpr std::string_view kBaseType = ".bundle";
 

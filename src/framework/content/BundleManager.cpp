@@ -14,12 +14,18 @@ namespace fs = std::filesystem;
 
 Static<BundleManager> sInstance;
 
-fs::path PathIn(const fs::path& root, std::string_view name) {
-    if (!FileUtils::StaysInFolder(name)) return {};
-    return root / fmt::format("Bundles_{}", BundleFormat::kTargetName) / BundleFormat::FileName(name);
+fs::path BundleFolderIn(const fs::path& root) {
+    return root / fmt::format("Bundles_{}", BundleFormat::kTargetName);
+}
+
+fs::path PathIn(const fs::path& folder, std::string_view name) {
+    return FileUtils::StaysInFolder(name) ? folder / BundleFormat::FileName(name) : fs::path();
 }
 
 }  // namespace
+
+BundleManager::BundleManager()
+    : mLocalPath(BundleFolderIn(Resources::StreamingFolder())), mDownloadPath(BundleFolderIn(PersistentDataFolder())) {}
 
 BundleManager& BundleManager::Instance() {
     return sInstance;
@@ -34,11 +40,11 @@ fs::path BundleManager::GetBundlePath(std::string_view name, const BundleResourc
 }
 
 fs::path BundleManager::GetLocalBundlePath(std::string_view name) {
-    return PathIn(Resources::StreamingFolder(), name);
+    return PathIn(Instance().mLocalPath, name);
 }
 
 fs::path BundleManager::GetRemoteBundlePath(std::string_view name) {
-    return PathIn(PersistentDataFolder(), name);
+    return PathIn(Instance().mDownloadPath, name);
 }
 
 std::string BundleManager::RemoveBundleType(std::string_view name) {

@@ -33,6 +33,8 @@ public:
     /// Gets the bundle, or null.
     using Callback = std::function<void(const Asset<AssetBundle>&)>;
 
+    BundleManager();
+
     static BundleManager& Instance();
 
     // A path is empty for an unknown location, and for a name that would lead out of the folder.
@@ -79,6 +81,8 @@ private:
     /// Opens the file unless the bundle is open, and retains the bundle for that many callers.
     Asset<AssetBundle> Retain(const std::string& name, const std::filesystem::path& file, int callers);
 
+    std::filesystem::path mLocalPath;
+    std::filesystem::path mDownloadPath;
     /// Only bundles that are open.
     std::map<std::string, BundleItem> mBundleItems;
     std::map<std::string, std::shared_ptr<Opening>> mOpenings;

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+const std::string DefaultManifestDir = "Manifests_" + std::string(BundleFormat::kTargetName);
+
 constexpr float kConfigRetryDelay = 60;
 constexpr int kConfigRetries = 6;
 constexpr float kPauseAfterFailure = 5;
@@ -171,8 +173,7 @@ Routine LevelResourceDownloader::UpdateBundle(BundleResourceBase entry, bool& su
 }
 
 fs::path LevelResourceDownloader::ManifestFile(const std::string& name) {
-    if (mManifestPath.empty())
-        mManifestPath = PersistentDataFolder() / fmt::format("Manifests_{}", BundleFormat::kTargetName);
+    if (mManifestPath.empty()) mManifestPath = PersistentDataFolder() / DefaultManifestDir;
     return mManifestPath / (name + ".manifest");
 }
 

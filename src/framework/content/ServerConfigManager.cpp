@@ -16,6 +16,8 @@
 namespace volleyn {
 namespace {
 
+/// The setting that holds the address.
+constexpr char SERVER[] = "configServer";
 constexpr char API[] = "/api/v1/configurations?";
 constexpr int PRODUCT_ID = 1719;
 constexpr char KEY_SAVE_TIME_PREFIX[] = "server_config_save_time_";
@@ -24,11 +26,12 @@ constexpr float EXPRIED_DAYS = 1;
 constexpr char JSON_ROOT_NAME[] = "value";
 
 Static<ServerConfigManager> sInstance;
+Static<std::filesystem::path> sSaveDirectory{[] { return PersistentDataFolder() / SAVE_DIRECTORY; }};
 
 std::filesystem::path CacheFile(const std::string& name) {
     if (name.empty()) throw std::invalid_argument("config name is null.");
     if (!FileUtils::StaysInFolder(name)) throw std::invalid_argument("config name is no file name: " + name);
-    return PersistentDataFolder() / SAVE_DIRECTORY / name;
+    return sSaveDirectory.Value() / name;
 }
 
 DateTime SaveTime(const std::string& name) {
@@ -77,7 +80,7 @@ void ServerConfigManager::FetchConfig(const std::string& configName, OnFetched o
 
 void ServerConfigManager::FetchCachedConfig(const std::string& configName, const OnFetched& onFetched) {
     if (!onFetched) return;
-    const Text text = ReadFile(CacheFile(configName));
+    const Text text = configName.empty() ? Text() : ReadFile(CacheFile(configName));
     onFetched(configName, text, ParseText(text.value_or("")));
 }
 
@@ -85,8 +88,8 @@ std::string ServerConfigManager::UrlOf(const std::string& configName) const {
     const std::string client = StringUtils::Combine(
         true, ":", ", ",
         {{"lang", mLanguage}, {"country", mCountry}, {"channel", mChannel}, {"cversion_number", mCVersionNumer}});
-    return fmt::format("{}{}product_id={}&config_name={}&client={}", Deployment::Setting("configServer"), API,
-                       PRODUCT_ID, configName, Cipher::ToBase64String("{" + client + "}"));
+    return fmt::format("{}{}product_id={}&config_name={}&client={}", Deployment::Setting(SERVER), API, PRODUCT_ID,
+                       configName, Cipher::ToBase64String("{" + client + "}"));
 }
 
 }  // namespace volleyn

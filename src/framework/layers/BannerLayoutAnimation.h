@@ -11,7 +11,7 @@ class BannerLayoutAnimation : public TweenAnimation {
 public:
     BannerLayoutAnimation();
 
-    /// A growing banner takes its time, and the layer does not wait for one that shrinks.
+    /// For a banner that grows. The layer does not wait for one that shrinks.
     void Start(float start, float end, LayerMain& layer);
     /// Puts the edge there at once.
     static void Apply(LayerMain& layer, float height);

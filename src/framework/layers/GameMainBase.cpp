@@ -18,8 +18,6 @@
 namespace volleyn {
 namespace {
 
-constexpr float kHideSplashDelay = 0.25f;
-
 void LogEnvironment() {
     Log::I(fmt::format(
         "GameMainBase.Awake:\ndataPath={}\nstreamingAssetsPath={}\npersistentDataPath={}\ntemporaryCachePath={}\n"
@@ -43,8 +41,8 @@ void GameMainBase::Awake() {
 
 void GameMainBase::Start() {
     if (AppUtils::HasHost()) {
-        AppUtils::ReadyToHideSplashScreen(kHideSplashDelay);
-        SetTimer("HideSplashImage", kHideSplashDelay, HideSplashImage);
+        AppUtils::ReadyToHideSplashScreen(mHideSplashDelay);
+        SetTimer("HideSplashImage", mHideSplashDelay, HideSplashImage);
     }
     if (m_TestBannerLayout) ShowTestBanner();
     if (m_BGM) AudioManager::Instance().PlayBackgroundMusic(m_BGM, true);

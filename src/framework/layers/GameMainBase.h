@@ -37,6 +37,7 @@ protected:
 private:
     void ShowTestBanner();
 
+    float mHideSplashDelay = 0.25f;
     double mPauseTime = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/layers/LayerMain.h"
 
 #include "core/util/GameData.h"
+#include "framework/animation/KeyFrameAnimation.h"
 #include "framework/layers/LayerManager.h"
 #include "framework/widgets/SceneUtil.h"
 #include "platform/app/Quit.h"
@@ -14,6 +15,11 @@ void LayerMain::Awake() {
         if (self) self->OnClickChecked(button);
     });
     canEscape = false;
+}
+
+void LayerMain::SetRunningAnimation(std::shared_ptr<KeyFrameAnimation> animation) {
+    if (runningAnimation && !runningAnimation->HasEnded()) runningAnimation->Abandon();
+    runningAnimation = std::move(animation);
 }
 
 const std::string& LayerMain::Name() const {

@@ -10,6 +10,7 @@
 namespace volleyn {
 
 class GameData;
+class KeyFrameAnimation;
 class LayerManager;
 class Message;
 
@@ -71,6 +72,15 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    friend class LayerManager;
+
+    /// Abandons the one before, unless that has ended by itself.
+    void SetRunningAnimation(std::shared_ptr<KeyFrameAnimation> animation);
+
+    /// What has followed the enter animation. It may be endless, so it is ended when the layer leaves or enters anew.
+    std::shared_ptr<KeyFrameAnimation> runningAnimation;
 };
 
 }  // namespace volleyn

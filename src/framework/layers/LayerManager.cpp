@@ -146,7 +146,7 @@ void LayerManager::SetBannerHeightInLocal(int bannerHeight) {
     if (tween && tween->go == mCurrentLayer->Object()) tween->Stop();
     const float bottom = mCurrentLayer->Object().Rect().OffsetMin().y, height = static_cast<float>(bannerHeight);
     if (std::abs(bottom - height) < kSameHeight) return;
-    if (!changed) return BannerLayoutAnimation::Apply(*mCurrentLayer, height);
+    if (!changed || height < bottom) return BannerLayoutAnimation::Apply(*mCurrentLayer, height);
     if (!tween) tween = std::make_shared<BannerLayoutAnimation>();
     tween->Start(bottom, height, *mCurrentLayer);
 }

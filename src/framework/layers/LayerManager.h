@@ -82,6 +82,7 @@ protected:
 
 private:
     using Layers = std::vector<Ref<LayerMain>>;
+    using EndHandler = void (LayerManager::*)();
 
     struct Transition {
         /// Empty between transitions.
@@ -108,10 +109,14 @@ private:
     bool IsAnimating() const { return static_cast<bool>(transition.layer); }
     void Defer(DeferredPush push);
     void Enter(LayerMain& layer, bool animate, Layers replaced);
-    void Play(LayerMain& layer, void (LayerManager::*onEnd)());
+    static void FollowWithNormalAnimation(KeyFrameAnimation& entering, LayerMain& layer);
+    /// Starts the transition's animation, whose end finishes it. False when there is none to play.
+    bool Play(LayerMain& layer, EndHandler onEnd);
+    void Finish(LayerMain& layer, EndHandler onEnd);
     void OnEnterAnimationEnd();
     void OnExitAnimationEnd();
     void RunNextTransition();
+    void OnDeferredAddLayer();
     void AbandonTransition();
     template <class Step>
     void OrAbandon(Step step);
@@ -128,7 +133,7 @@ private:
     Layers mLayerStack;
     Ref<LayerMain> mCurrentLayer;
     Transition transition;
-    std::deque<DeferredPush> deferredPushes;
+    std::deque<DeferredPush> mDeferredAddingLayers;
     Layers mDisappearingLayers;
     bool mIsAppPausing = false;
     bool mIsPrefabChecked = false;

@@ -43,8 +43,8 @@ Ref<LayerMain> LayerManager::PushLayer(std::string_view name, bool animate, Mess
 }
 
 void LayerManager::Defer(DeferredPush push) {
-    if (std::ranges::count(deferredPushes, push.name, &DeferredPush::name) == 0) {
-        deferredPushes.push_back(std::move(push));
+    if (std::ranges::count(mDeferredAddingLayers, push.name, &DeferredPush::name) == 0) {
+        mDeferredAddingLayers.push_back(std::move(push));
     }
 }
 
@@ -60,7 +60,7 @@ Ref<LayerMain> LayerManager::PopToLayer(std::string_view name) {
 void LayerManager::Enter(LayerMain& layer, bool animate, Layers replaced) {
     const auto& fallback = layer.IsDialog() ? m_DialogDefaultEnterAnimation : m_LayerDefaultEnterAnimation;
     const auto animation = animate && !mLayerStack.empty() ? ReadAnimation(layer.m_EnterAnimation, fallback) : nullptr;
-    if (animation && layer.m_NormalAnimation) animation->nextAnimation = layer.m_NormalAnimation;
+    if (animation) FollowWithNormalAnimation(*animation, layer);
     transition = {layer, animation, std::move(replaced)};
 
     const int order = (mCurrentLayer ? mCurrentLayer->sortingOrder : 0) + SORTING_ORDER_DELTA;
@@ -73,7 +73,15 @@ void LayerManager::Enter(LayerMain& layer, bool animate, Layers replaced) {
         layer.OnShow();
         SetBannerHeightInLocal(mBannerHeight);
     });
-    Play(layer, &LayerManager::OnEnterAnimationEnd);
+    if (!Play(layer, &LayerManager::OnEnterAnimationEnd)) Finish(layer, &LayerManager::OnEnterAnimationEnd);
+}
+
+void LayerManager::FollowWithNormalAnimation(KeyFrameAnimation& entering, LayerMain& layer) {
+    layer.SetRunningAnimation(nullptr);
+    if (layer.m_NormalAnimation) entering.nextAnimation = layer.m_NormalAnimation;
+    entering.nextListener = [owner = Ref(layer)](std::shared_ptr<KeyFrameAnimation> next) {
+        if (owner) owner->SetRunningAnimation(std::move(next));
+    };
 }
 
 Ref<LayerMain> LayerManager::PopLayer(bool animEnable) {
@@ -88,23 +96,29 @@ Ref<LayerMain> LayerManager::PopLayer(bool animEnable) {
         SetBannerHeightInLocal(mBannerHeight);
         BringCurrentToFront();
         leaving->Object().SetAsLastSibling();
-        leaving->OnExitAnimationStart();
     });
-    Play(*leaving, &LayerManager::OnExitAnimationEnd);
+    const bool isPlaying = Play(*leaving, &LayerManager::OnExitAnimationEnd);
+    OrAbandon([&] { leaving->OnExitAnimationStart(); });
+    if (!isPlaying) Finish(*leaving, &LayerManager::OnExitAnimationEnd);
     return leaving;
 }
 
-void LayerManager::Play(LayerMain& layer, void (LayerManager::*onEnd)()) {
-    if (transition.layer != layer) return;  // A hook has closed the layer.
-    const auto finish = [self = Ref(this), onEnd] {
-        self->OrAbandon([&] { std::invoke(onEnd, *self); });
-        self->RunNextTransition();
+bool LayerManager::Play(LayerMain& layer, EndHandler onEnd) {
+    const auto animation = transition.layer == layer ? transition.animation : nullptr;
+    if (!animation) return false;
+    OrAbandon([&] { animation->Prepare(layer.Object()); });
+    if (!animation->IsTargetEnabled()) return false;
+    animation->endListener = [self = Ref(this), moved = Ref(layer), onEnd](UIAnimation&) {
+        self->Finish(*moved, onEnd);
     };
-    const auto animation = transition.animation;
-    if (animation) OrAbandon([&] { animation->Prepare(layer.Object()); });
-    if (!animation || !animation->IsTargetEnabled()) return finish();
-    animation->endListener = [finish](UIAnimation&) { finish(); };
     UIAnimationManager::StartAnimation(animation);
+    return true;
+}
+
+void LayerManager::Finish(LayerMain& layer, EndHandler onEnd) {
+    if (transition.layer != layer) return;  // A hook has closed the layer.
+    OrAbandon([&] { std::invoke(onEnd, *this); });
+    RunNextTransition();
 }
 
 void LayerManager::OnEnterAnimationEnd() {
@@ -127,7 +141,7 @@ void LayerManager::OnEnterAnimationEnd() {
 void LayerManager::OnExitAnimationEnd() {
     const Ref<LayerMain> left = transition.layer;
     // Or it would come back invisible from a push without animation.
-    if (transition.animation) transition.animation->RestorePose();
+    if (transition.animation) transition.animation->Abandon();
     left->OnHide();
     transition = {};
     TakeOffStack(*left);
@@ -137,18 +151,17 @@ void LayerManager::OnExitAnimationEnd() {
 void LayerManager::RunNextTransition() {
     if (!mDisappearingLayers.empty() && mDisappearingLayers.front() == mCurrentLayer) PopLayer(false);
     // A push that starts no transition, or fails, lets the next one have its turn.
-    while (!IsAnimating() && !deferredPushes.empty()) {
-        DeferredPush push = std::move(deferredPushes.front());
-        deferredPushes.pop_front();
-        Guard([&] { PushLayer(push.name, push.animate, std::move(push.msg)); });
-    }
+    while (!IsAnimating() && !mDeferredAddingLayers.empty()) OnDeferredAddLayer();
+}
+
+void LayerManager::OnDeferredAddLayer() {
+    DeferredPush push = std::move(mDeferredAddingLayers.front());
+    mDeferredAddingLayers.pop_front();
+    Guard([&] { PushLayer(push.name, push.animate, std::move(push.msg)); });
 }
 
 void LayerManager::AbandonTransition() {
-    if (const auto animation = std::exchange(transition, {}).animation) {
-        animation->Stop();
-        animation->RestorePose();
-    }
+    if (const auto animation = std::exchange(transition, {}).animation) animation->Abandon();
     mCurrentLayer = FromTop(0);
 }
 
@@ -197,6 +210,7 @@ void LayerManager::BringCurrentToFront() {
 }
 
 void LayerManager::TakeOffStack(LayerMain& layer) {
+    layer.SetRunningAnimation(nullptr);
     layer.Object().SetActive(false);
     std::erase(mLayerStack, Ref(layer));
     std::erase(mDisappearingLayers, Ref(layer));

@@ -62,7 +62,7 @@ LayoutSizes GridLayoutManager::Measure(int axis) {
 }
 
 // No cell has its place before the height is known.
-void GridLayoutManager::PlaceItems(int axis, const LayoutSizes&) {
+void GridLayoutManager::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         ForEachView([&](int, RectTransform& view) { view.SetAnchor({0, 1}).SetSizeDelta(m_CellSize); });
     } else if (ItemCount() > 0) {

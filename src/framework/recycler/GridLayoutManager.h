@@ -40,12 +40,13 @@ public:
 
 private:
     LayoutSizes Measure(int axis) override;
-    void PlaceItems(int axis, const LayoutSizes& totals) override;
+    void SetChildrenAlongAxis(int axis, const LayoutSizes&) override { SetCellsAlongAxis(axis); }
 
     /// The columns or rows that the constraint gives, or else those that there is room for.
     int CellCount(int axis) const;
     /// The length of so many cells and the gaps between them.
     float Span(int axis, int cells) const;
+    void SetCellsAlongAxis(int axis);
     void PlaceCells();
 
     Corner m_StartCorner = Corner::UpperLeft;

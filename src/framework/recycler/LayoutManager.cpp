@@ -19,7 +19,7 @@ void LayoutManager::SetViewPosition(RectTransform& view, Vec2 position) {
 }
 
 void LayoutManager::Place(int axis, const LayoutSizes& totals) {
-    PlaceItems(axis, totals);
+    SetChildrenAlongAxis(axis, totals);
     if (axis == 1) OnLayoutEnd();
 }
 

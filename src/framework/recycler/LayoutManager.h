@@ -40,7 +40,7 @@ public:
     Ref<Recycler> recycler;
 
 protected:
-    virtual void PlaceItems(int axis, const LayoutSizes& totals) = 0;
+    virtual void SetChildrenAlongAxis(int axis, const LayoutSizes& totals) = 0;
 
     int ItemCount() const { return HasList() ? adapter->GetItemCount() : static_cast<int>(Children().size()); }
 

@@ -29,8 +29,8 @@ public:
                                std::span<Rect> outRects) const override;
 
 private:
-    LayoutSizes Measure(int axis) override { return axis == ListAxis() ? MeasureAlong(axis) : MeasureAcross(axis); }
-    void PlaceItems(int axis, const LayoutSizes& totals) override {
+    LayoutSizes Measure(int axis) override { return CalcAlongAxis(axis); }
+    void SetChildrenAlongAxis(int axis, const LayoutSizes& totals) override {
         axis == ListAxis() ? PlaceAlong(axis, totals) : PlaceAcross(axis);
     }
 
@@ -38,6 +38,7 @@ private:
     bool ControlsSize(int axis) const { return axis == 0 ? m_ChildControlWidth : m_ChildControlHeight; }
     LayoutSizes GetChildSizes(const RectTransform& child, int axis) const;
 
+    LayoutSizes CalcAlongAxis(int axis) { return axis == ListAxis() ? MeasureAlong(axis) : MeasureAcross(axis); }
     LayoutSizes MeasureAlong(int axis);
     LayoutSizes MeasureAcross(int axis);
     void PlaceAlong(int axis, const LayoutSizes& totals);

@@ -101,18 +101,18 @@ void Recycler::RefreshItemIfActive(int index) {
 
 void Recycler::FillItems(const Rect& viewport, bool vertical) {
     if (!adapter || !layoutManager || !layoutManager->CanScroll(vertical)) return;
-    if (GetChildrenRects().size() != mChildrenMovingRects.size() && move) StopMovingItem();
-    const std::span<const Rect> rects = move ? mChildrenMovingRects : mChildrenRects;
+    if (GetChildrenRects().size() != mChildrenMovingRects.size() && IsMovingItem()) StopMovingItem();
+    const std::span<const Rect> rects = IsMovingItem() ? mChildrenMovingRects : mChildrenRects;
 
     const auto [start, end] = VisibleRange(rects, viewport, vertical);
-    CheckRecyclingInactiveItems(start, end, move ? move->index : -1);
+    CheckRecyclingInactiveItems(start, end, IsMovingItem() ? mMovingSrcIndex : -1);
     adapterDataChanged = false;
     if (recyclerView) {
         recyclerView->refreshedPositionStart = start;
         recyclerView->refreshedPositionEnd = end;
     }
     for (int position = start; position < end; ++position) ShowItem(position, rects[position]);
-    if (move) ShowMove(rects);
+    if (IsMovingItem()) ShowMove(rects);
 }
 
 void Recycler::FillItems2D(const Rect&) {
@@ -130,15 +130,15 @@ std::pair<int, int> Recycler::VisibleRange(std::span<const Rect> rects, const Re
 
 void Recycler::CheckRecyclingInactiveItems(int start, int end, int movingIndex) {
     const int extent = std::max(0, static_cast<int>(std::nearbyint(extentItemCountRatio * (end - start) / 2)));
-    const auto stays = [&](const ViewHolder& holder) {
-        const int position = holder.mPosition;
-        const bool isNear = position == movingIndex || (position >= start - extent && position < end + extent);
-        return !adapterDataChanged && isNear && adapter->GetItemViewType(position) == holder.GetItemViewType();
+    const int nearEnd = std::min(end + extent, adapter->GetItemCount());
+    const auto stays = [&](const ViewHolder* holder) {
+        const int position = holder->mPosition;
+        const bool isNear = position == movingIndex || (position >= start - extent && position < nearEnd);
+        return !adapterDataChanged && isNear && adapter->GetItemViewType(position) == holder->GetItemViewType();
     };
-    for (ViewHolder*& holder : mActiveViewHolders) {
-        if (!stays(*holder)) PutRecycledView(std::exchange(holder, nullptr), false);
-    }
-    std::erase(mActiveViewHolders, nullptr);
+    const auto leaving = std::ranges::partition(mActiveViewHolders, stays);
+    for (ViewHolder* holder : leaving) PutRecycledView(holder, false);
+    mActiveViewHolders.erase(leaving.begin(), leaving.end());
 }
 
 RectTransform& Recycler::ShowItem(int position, const Rect& rect) {
@@ -149,14 +149,14 @@ RectTransform& Recycler::ShowItem(int position, const Rect& rect) {
 }
 
 void Recycler::ShowMove(std::span<const Rect> rects) {
-    RectTransform& view = ShowItem(move->index, move->rect);
+    RectTransform& view = ShowItem(mMovingSrcIndex, mMovingSrcRect);
     GameObject& item = view.Object();
     PlaceActiveViews(rects);
-    if (move->progress < 1) {
-        LayoutManager::SetViewPosition(view, move->rect.min);
-        item.SetLocalScale(move->scale);
+    if (mMovingProgress < 1) {
+        LayoutManager::SetViewPosition(view, mMovingSrcRect.min);
+        item.SetLocalScale(mMovingSrcScale);
     } else {
-        move.reset();
+        mMovingProgress = kNoMove;
     }
 
     if (movingItemEffect) {
@@ -179,21 +179,23 @@ void Recycler::PlaceActiveViews(std::span<const Rect> rects) {
 
 Rect Recycler::UpdateMovingItemRects(int srcIndex, int dstIndex, float movingProgress, float interpolatedMovingProgress,
                                      Vec3 movingSrcScale) {
-    move.reset();
+    mMovingProgress = kNoMove;
     const std::vector<Rect>& rects = GetChildrenRects();
     const bool bothExist = std::min(srcIndex, dstIndex) >= 0 && std::max(srcIndex, dstIndex) < std::ssize(rects);
     if (!layoutManager || !layoutManager->MovingItemSupported()) return {};
     if (movingProgress < 0 || !bothExist || srcIndex == dstIndex) return {};
 
     mChildrenMovingRects.resize(rects.size());
-    const Rect rect = layoutManager->UpdateMovingItemRects(srcIndex, dstIndex, interpolatedMovingProgress, rects,
-                                                           mChildrenMovingRects);
-    move = Move{srcIndex, Clamp01(movingProgress), rect, movingSrcScale};
-    return rect;
+    mMovingSrcRect = layoutManager->UpdateMovingItemRects(srcIndex, dstIndex, interpolatedMovingProgress, rects,
+                                                          mChildrenMovingRects);
+    mMovingSrcIndex = srcIndex;
+    mMovingSrcScale = movingSrcScale;
+    mMovingProgress = Clamp01(movingProgress);
+    return mMovingSrcRect;
 }
 
 void Recycler::StopMovingItem() {
-    move.reset();
+    mMovingProgress = kNoMove;
     if (movingItemEffect) std::exchange(movingItemEffect, nullptr)->SetActive(false);
     PlaceActiveViews(GetChildrenRects());
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
     Rect UpdateMovingItemRects(int srcIndex, int dstIndex, float movingProgress, float interpolatedMovingProgress,
                                Vec3 movingSrcScale);
     void StopMovingItem();
-    bool IsMovingItem() const { return move.has_value(); }
+    bool IsMovingItem() const { return mMovingProgress >= 0; }
 
     Ref<RecyclerView> recyclerView;
     std::shared_ptr<Adapter> adapter;
@@ -54,12 +53,7 @@ public:
     Ref<GameObject> movingItemEffect;
 
 private:
-    struct Move {
-        int index;
-        float progress;
-        Rect rect;
-        Vec3 scale;
-    };
+    static constexpr float kNoMove = -1;
 
     std::pair<int, int> VisibleRange(std::span<const Rect> rects, const Rect& viewport, bool vertical) const;
     void CheckRecyclingInactiveItems(int start, int end, int movingIndex);
@@ -71,7 +65,11 @@ private:
     std::vector<Rect> mChildrenRects;
     /// As the move has displaced them.
     std::vector<Rect> mChildrenMovingRects;
-    std::optional<Move> move;
+    float mMovingProgress = kNoMove;
+    // During a move: the item, and how it is drawn now.
+    int mMovingSrcIndex = -1;
+    Rect mMovingSrcRect{};
+    Vec3 mMovingSrcScale{1};
 
     std::vector<std::unique_ptr<ViewHolder>> holders;
     std::map<int, std::vector<ViewHolder*>> mPool;

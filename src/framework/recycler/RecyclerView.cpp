@@ -1,5 +1,8 @@
 #include "framework/recycler/RecyclerView.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/tasks/AsyncTaskScheduler.h"
 
 namespace volleyn::RecyclerView {
@@ -7,6 +10,12 @@ namespace {
 
 /// An item is past an edge of the viewport only when it is further than this.
 constexpr float kEdgeTolerance = 0.5f;
+
+/// As a dictionary has it, whatever the case.
+bool ComesBefore(std::string_view name, std::string_view other) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(name, other, {}, lower, lower);
+}
 
 }  // namespace
 
@@ -134,7 +143,7 @@ void RecyclerView::SortItemsByName() {
     const int count = content.ChildCount() - (mRecycler.IsMovingItem() ? 1 : 0);
     for (int index = 1; index < count; ++index) {
         int place = index;
-        while (place > 0 && content.Child(place - 1).name > content.Child(index).name) --place;
+        while (place > 0 && ComesBefore(content.Child(index).name, content.Child(place - 1).name)) --place;
         if (place != index) content.Child(index).SetSiblingIndex(place);
     }
 }

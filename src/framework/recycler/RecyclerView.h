@@ -73,6 +73,9 @@ protected:
     virtual void OnMoveItemStart(int index, int offsetIndex);
 
 private:
+    static constexpr float MovingProgressFrames[] = {0, 0, 25, 0, 75, 1, 105, 1};
+    static constexpr float MovingScaleFrames[] = {0, 1, 25, 1.15f, 75, 1.15f, 90, 0.97f, 105, 1};
+
     template <class... Args>
     static void Debug(fmt::format_string<Args...> format, Args&&... args) {
         if (sDbg) Console::Info(format, std::forward<Args>(args)...);
@@ -87,8 +90,8 @@ private:
     static Routine RefreshDelayed(Ref<RecyclerView> list, unsigned requestId);
 
     Routine DoScrollToItem(Vec2 src, Vec2 dst, float epsilon);
-    Routine DoMoveItem(int offsetIndex, float delay, float durationScale, float minDuration, float maxDuration);
-    void ShowMoveAt(int offsetIndex, float t);
+    Routine DoMoveItem(float delay, float durationScale, float minDuration, float maxDuration);
+    void ShowMoveAt(float t);
 
     Recycler mRecycler;
 
@@ -107,6 +110,9 @@ private:
 
     RoutineHandle mMovingCoroutine;
     int mMovingIndex = -1;
+    int mMovingOffsetIndex = -1;
+    Curve mMovingProgressCurve = CreateAnimationCureve(MovingProgressFrames);
+    Curve mMovingScaleCurve = CreateAnimationCureve(MovingScaleFrames);
 };
 
 }  // namespace volleyn::RecyclerView

@@ -11,9 +11,6 @@ constexpr float kSmoothTime = 0.5f;
 constexpr float kOverreach = 0.05f;
 constexpr float kSmallestEpsilon = 1e-6f;
 
-constexpr float MovingProgressFrames[] = {0, 0, 25, 0, 75, 1, 105, 1};
-constexpr float MovingScaleFrames[] = {0, 1, 25, 1.15f, 75, 1.15f, 90, 0.97f, 105, 1};
-
 }  // namespace
 
 void RecyclerView::ScrollToItem(int index, bool animate) {
@@ -52,8 +49,8 @@ Vec2 RecyclerView::CaculateScrollForAlignCenter(const Rect& rect, float& epsilon
 
 Routine RecyclerView::DoScrollToItem(Vec2 src, Vec2 dst, float epsilon) {
     Vec2 aim = dst + (dst - src) * kOverreach;
+    Vec2 next = src;
     while (true) {
-        Vec2 next = m_ScrollRect->NormalizedPosition();
         for (const int axis : {0, 1}) {
             next[axis] = SmoothDamp(next[axis], aim[axis], mScrollVelocity[axis], kSmoothTime, kFrameTime);
             const float wayLeft = dst[axis] > src[axis] ? dst[axis] - next[axis] : next[axis] - dst[axis];
@@ -63,7 +60,11 @@ Routine RecyclerView::DoScrollToItem(Vec2 src, Vec2 dst, float epsilon) {
         }
         m_ScrollRect->SetNormalizedPosition(next);
         if (next == dst) break;
+
+        // Far down a long list the content rounds a small step away, so its place counts only when it has been moved.
+        const Vec2 reached = m_ScrollRect->NormalizedPosition();
         co_await NextFrame{};
+        if (m_ScrollRect->NormalizedPosition() != reached) next = m_ScrollRect->NormalizedPosition();
     }
     mToScrollIndex = -1;
 }
@@ -83,14 +84,14 @@ void RecyclerView::MoveItem(int index, int offsetIndex, float delay, float durat
 
     StopRoutine(mMovingCoroutine);
     mMovingIndex = index;
+    mMovingOffsetIndex = offsetIndex;
     Debug("MoveItem started");
     ScrollToItem(offsetIndex, false);
-    mMovingCoroutine = StartRoutine(DoMoveItem(offsetIndex, delay, durationScale, minDuration, maxDuration));
+    mMovingCoroutine = StartRoutine(DoMoveItem(delay, durationScale, minDuration, maxDuration));
 }
 
-Routine RecyclerView::DoMoveItem(int offsetIndex, float delay, float durationScale, float minDuration,
-                                 float maxDuration) {
-    const Rect start = mRecycler.UpdateMovingItemRects(mMovingIndex, offsetIndex, 0, 0, Vec3(1));
+Routine RecyclerView::DoMoveItem(float delay, float durationScale, float minDuration, float maxDuration) {
+    const Rect start = mRecycler.UpdateMovingItemRects(mMovingIndex, mMovingOffsetIndex, 0, 0, Vec3(1));
     const Vec2 viewports = glm::abs(RectOf(mMovingIndex)->min - start.min) / m_ScrollRect->Object().Rect().Size();
     const float duration = glm::clamp(std::max(viewports.x, viewports.y) * durationScale, minDuration, maxDuration);
 
@@ -99,17 +100,16 @@ Routine RecyclerView::DoMoveItem(int offsetIndex, float delay, float durationSca
         co_await NextFrame{};
         const float time = static_cast<float>(frame) * kFrameTime - delay;
         const float before = std::exchange(t, time > 0 ? time / duration : 0);
-        if (before == 0 && t > 0) OnMoveItemStart(mMovingIndex, offsetIndex);
-        ShowMoveAt(offsetIndex, t);
+        if (before == 0 && t > 0) OnMoveItemStart(mMovingIndex, mMovingOffsetIndex);
+        ShowMoveAt(t);
     }
     mToScrollAnimate = mDoNotRefreshWhenNextOnScrollChanged = false;
     mToScrollIndex = std::exchange(mMovingIndex, -1);
 }
 
-void RecyclerView::ShowMoveAt(int offsetIndex, float t) {
-    static const Curve progress = CreateAnimationCureve(MovingProgressFrames);
-    static const Curve scale = CreateAnimationCureve(MovingScaleFrames);
-    const Rect rect = mRecycler.UpdateMovingItemRects(mMovingIndex, offsetIndex, t, progress(t), Vec3(scale(t)));
+void RecyclerView::ShowMoveAt(float t) {
+    const Rect rect = mRecycler.UpdateMovingItemRects(mMovingIndex, mMovingOffsetIndex, t, mMovingProgressCurve(t),
+                                                      Vec3(mMovingScaleCurve(t)));
     if (rect.Width() <= 0 && rect.Height() <= 0) return;
 
     float epsilon = 0;

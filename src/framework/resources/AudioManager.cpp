@@ -28,8 +28,9 @@ void AudioManager::Clear() {
 }
 
 void AudioManager::PlayBackgroundMusic(Asset<AudioClip> clip, bool loop) {
+    if (!clip || (mBgmSource && mBgmName == clip->name)) return;
+    mBgmName = clip->name;
     AudioSource& source = Revive(mBgmSource);
-    if (source.clip && source.clip->name == clip->name) return;
     source.Stop();
     source.clip = std::move(clip);
     source.loop = loop;

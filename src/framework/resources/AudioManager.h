@@ -48,6 +48,7 @@ private:
     Channel& TakeChannel();
 
     Ref<AudioSource> mBgmSource;
+    std::string mBgmName;
     bool mBgmMute = false;
 
     /// The least recently used comes first.

@@ -98,7 +98,7 @@ void ChromaPack::SetGreyscale(Material& material, bool on) {
 }
 
 ChromaPack::ChromaPack(const Texture& texture, bool forceOpaque)
-    : luma(texture.Size() / 2 * 2, PixelFormat::Alpha8), chroma(texture.Size() / 2, PixelFormat::RGBA4444) {
+    : pixels(texture.Size() / 2 * 2, PixelFormat::Alpha8), pixels2(texture.Size() / 2, PixelFormat::RGBA4444) {
     if (!forceOpaque && texture.Format() == PixelFormat::RGBA32) {
         throw std::invalid_argument("ChromaPack does not support transparent texture.");
     }
@@ -106,14 +106,14 @@ ChromaPack::ChromaPack(const Texture& texture, bool forceOpaque)
 }
 
 void ChromaPack::Pack(const Bitmap& source) {
-    Plane picture = Smoothed(source, luma.Size().y);
-    FillLuma(luma, picture);
-    FillChroma(chroma, picture);
+    Plane picture = Smoothed(source, pixels.Size().y);
+    FillLuma(pixels, picture);
+    FillChroma(pixels2, picture);
     compressed.store(true, std::memory_order_release);
 }
 
 ChromaPack::Textures ChromaPack::OnCompressed() {
-    return {Sealed(std::move(luma)), Sealed(std::move(chroma))};
+    return {Sealed(std::move(pixels)), Sealed(std::move(pixels2))};
 }
 
 }  // namespace volleyn

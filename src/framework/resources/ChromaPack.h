@@ -18,8 +18,10 @@ class Texture;
 class ChromaPack {
 public:
     struct Textures {
-        Asset<Texture> luma;
-        Asset<Texture> chroma;
+        /// The luma.
+        Asset<Texture> compressedTexture;
+        /// The chroma.
+        Asset<Texture> secondTexture;
     };
 
     using Callback = std::function<void(Textures)>;
@@ -38,9 +40,10 @@ public:
 private:
     void Pack(const Bitmap& source);
 
-    Bitmap luma;
-    /// Each texel's two bytes are Cr and Cb.
-    Bitmap chroma;
+    /// The luma plane.
+    Bitmap pixels;
+    /// The chroma plane: each texel's two bytes are Cr and Cb.
+    Bitmap pixels2;
     std::atomic<bool> compressed = false;
     // Last, so that it has ended before the planes go.
     std::jthread worker;

@@ -83,11 +83,15 @@ void BuildSceneSwitcher(GameObject& object) {
 
 }  // namespace
 
+std::string SceneSwitcherPath() {
+    return fmt::format("{}{}", ResourceDef::COMMON_DIR, SCENE_SWITCHER);
+}
+
 void AddFrameworkTemplates() {
     static Static<bool> added;
     if (std::exchange(added.Value(), true)) return;
     Resources::AddTemplate(std::string(kGeneralDialog), BuildGeneralDialog);
-    Resources::AddTemplate(std::string(SCENE_SWITCHER), BuildSceneSwitcher);
+    Resources::AddTemplate(SceneSwitcherPath(), BuildSceneSwitcher);
 }
 
 }  // namespace volleyn

@@ -34,8 +34,8 @@ void TextureItem::Pack(Asset<Texture> texture, bool forceOpaque) {
         if (!item) return;
         item->mCompressed = true;
         if (item->mRetainCount == kCleared) return;
-        item->mMainTexture = std::move(packed.luma);
-        item->mSecondTexture = std::move(packed.chroma);
+        item->mMainTexture = std::move(packed.compressedTexture);
+        item->mSecondTexture = std::move(packed.secondTexture);
     });
 }
 

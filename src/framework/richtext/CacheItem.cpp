@@ -26,8 +26,8 @@ void CacheItem::InitFromPool(GameObject& parent) {
 
 void CacheItem::SetActive(bool active) {
     if (active) return;
-    if (!poolTransform) poolTransform = FindPool(GetPoolPath());
-    Go->SetParent(poolTransform.Get());
+    if (!_poolTransform) _poolTransform = FindPool(GetPoolPath());
+    Go->SetParent(_poolTransform.Get());
     Go->Rect().SetAnchoredPosition(HIDE_POSITION);
 }
 

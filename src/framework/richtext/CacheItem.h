@@ -24,7 +24,7 @@ public:
     Ref<GameObject> Go;
 
 private:
-    Ref<GameObject> poolTransform;
+    Ref<GameObject> _poolTransform;
 };
 
 class CacheImage : public CacheItem {

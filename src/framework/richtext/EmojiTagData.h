@@ -22,7 +22,7 @@ struct EmojiTagData {
     /// From what stands between "<t=" and ">". Nothing for an unknown type; throws when it is malformed.
     static std::optional<EmojiTagData> Parse(std::string_view fields, int fontSize);
 
-    std::size_t GetEndIndex() const { return startIndex + PopulateText.size(); }
+    std::size_t GetEndIndex() const { return _startIndex + PopulateText.size(); }
     bool UseQuad() const { return Type != TagType::hyperlink; }
     std::string GetPrefabPath() const;
     /// Only icons and buttons have one.
@@ -30,12 +30,16 @@ struct EmojiTagData {
 
     /// From the lower left corner of its quad.
     void SetStartPosition(Vec2 corner);
+    void SetStartIndex(std::size_t index) { _startIndex = index; }
+    void SetValid(bool valid) { Valid = valid; }
+    void AddBound(const Rect& bound) { _boundList.push_back(bound); }
+    void ClearBound() { _boundList.clear(); }
 
     TagType Type{};
     int Id = 0;
     std::string PopulateText;
     /// The byte of the shown text at which PopulateText starts.
-    std::size_t startIndex = 0;
+    std::size_t _startIndex = 0;
     /// The font size.
     int Size = 0;
     float Width = 0;
@@ -45,7 +49,7 @@ struct EmojiTagData {
     bool Valid = false;
     Vec2 StartPosition{};
     /// For a link, one for each of its lines.
-    std::vector<Rect> boundList;
+    std::vector<Rect> _boundList;
 };
 
 }  // namespace volleyn::EmojiText

@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::string_view kTagStart = "<t=";
 
-Static<std::vector<CacheImage>> imagePoolList;
-Static<std::vector<CacheButton>> buttonPoolList;
-Static<std::vector<CacheDummyImage>> dummyImagePoolList;
+Static<std::vector<CacheImage>> _imagePoolList;
+Static<std::vector<CacheButton>> _buttonPoolList;
+Static<std::vector<CacheDummyImage>> _dummyImagePoolList;
 /// By the emoji's id.
-Static<std::map<int, std::vector<CacheEmoji>>> emojiDict;
+Static<std::map<int, std::vector<CacheEmoji>>> _emojiDict;
 
 /// Parked items go down with their scene.
 template <class Item>
@@ -34,6 +34,10 @@ template <class Item>
 void HideUnuse(std::vector<Item>& pool) {
     DropDestroyed(pool);
     for (Item& item : pool) item.SetActive(false);
+}
+
+void HideUnuseEmoji() {
+    for (auto& [id, pool] : _emojiDict.Value()) HideUnuse(pool);
 }
 
 template <class Item>
@@ -57,21 +61,25 @@ void LogClicks(const CacheItem& item, std::string line) {
     onClick.AddListener([line = std::move(line)] { Console::Info("{}", line); });
 }
 
+Rect GetCharBound(const PlacedGlyph& glyph, Vec2 origin) {
+    return {glyph.cell.min - origin, glyph.cell.max - origin};
+}
+
 /// Grows the link's last rectangle by a character, or starts one when the character is on a lower line.
 void CalculateHyperlinkBound(EmojiTagData& link, const Rect& character) {
-    if (link.boundList.empty() || link.boundList.back().min.y > character.max.y) link.boundList.push_back(character);
-    Rect& bound = link.boundList.back();
+    if (link._boundList.empty() || link._boundList.back().min.y > character.max.y) link.AddBound(character);
+    Rect& bound = link._boundList.back();
     bound = {glm::min(bound.min, character.min), glm::max(bound.max, character.max)};
 }
 
 }  // namespace
 
 void EmojiText::SetText(std::string_view source) {
-    if (source == lastText && lastSize == style.fontSize) return;
+    if (source == _lastText && _lastSize == style.fontSize) return;
     const std::string shown = Parse(source);
-    lastText = source;
-    lastSize = style.fontSize;
-    dirty = false;
+    _lastText = source;
+    _lastSize = style.fontSize;
+    _dirty = false;
     Text::SetText(shown);
     SetVerticesDirty();  // Other tags may well leave the same gaps.
 }
@@ -86,7 +94,7 @@ std::string EmojiText::Parse(std::string_view source) {
 
         if (auto tag = EmojiTagData::Parse(source.substr(fields, end - fields), style.fontSize)) {
             shown += source.substr(0, start);
-            tag->startIndex = shown.size();
+            tag->SetStartIndex(shown.size());
             shown += tag->PopulateText;
             found.push_back(std::move(*tag));
         } else {
@@ -94,58 +102,58 @@ std::string EmojiText::Parse(std::string_view source) {
         }
         source.remove_prefix(end + 1);
     }
-    tags = std::move(found);
+    _tagDict = std::move(found);
     return shown += source;
 }
 
 void EmojiText::OnPopulateMesh(const TextLayout& layout) {
     const Vec2 corner = Object().Rect().Bounds().min;
     auto glyph = layout.glyphs.begin();
-    for (EmojiTagData& tag : tags) {
-        tag.Valid = false;
-        tag.boundList.clear();
+    for (EmojiTagData& tag : _tagDict) {
+        tag.SetValid(false);
+        tag.ClearBound();
         for (; glyph != layout.glyphs.end() && glyph->source < tag.GetEndIndex(); ++glyph) {
-            if (glyph->source < tag.startIndex) continue;
-            const Rect cell{glyph->cell.min - corner, glyph->cell.max - corner};
+            if (glyph->source < tag._startIndex) continue;
+            const Rect cell = GetCharBound(*glyph, corner);
             tag.UseQuad() ? tag.SetStartPosition(cell.min) : CalculateHyperlinkBound(tag, cell);
-            tag.Valid = true;
+            tag.SetValid(true);
         }
     }
-    dirty = true;
+    _dirty = true;
 }
 
 void EmojiText::Update() {
-    if (lastSize && lastSize != style.fontSize) return SetText(std::string(lastText));
-    if (std::exchange(dirty, false)) CreateTag();
+    if (_lastSize && _lastSize != style.fontSize) return SetText(std::string(_lastText));
+    if (std::exchange(_dirty, false)) CreateTag();
 }
 
 void EmojiText::OnDestroy() {
-    ReleaseList(showImageList);
-    ReleaseList(showButtonList);
-    ReleaseList(showDummyImageList);
-    ReleaseList(showEmojiList);
+    ReleaseList(_showImageList);
+    ReleaseList(_showButtonList);
+    ReleaseList(_showDummyImageList);
+    ReleaseList(_showEmojiList);
 }
 
 void EmojiText::CreateTag() {
-    PushListToPool(imagePoolList.Value(), showImageList);
-    PushListToPool(buttonPoolList.Value(), showButtonList);
-    PushListToPool(dummyImagePoolList.Value(), showDummyImageList);
+    PushListToPool(_imagePoolList.Value(), _showImageList);
+    PushListToPool(_buttonPoolList.Value(), _showButtonList);
+    PushListToPool(_dummyImagePoolList.Value(), _showDummyImageList);
     PushEmojiToPool();
 
-    for (const EmojiTagData& tag : tags) {
+    for (const EmojiTagData& tag : _tagDict) {
         if (tag.Valid) Guard([&] { Create(tag); });
     }
 
-    HideUnuse(imagePoolList.Value());
-    HideUnuse(buttonPoolList.Value());
-    HideUnuse(dummyImagePoolList.Value());
-    for (auto& [id, pool] : emojiDict.Value()) HideUnuse(pool);
+    HideUnuse(_imagePoolList.Value());
+    HideUnuse(_buttonPoolList.Value());
+    HideUnuse(_dummyImagePoolList.Value());
+    HideUnuseEmoji();
 }
 
 void EmojiText::PushEmojiToPool() {
-    if (!showEmojiList) return;
-    for (const CacheEmoji& item : *showEmojiList) emojiDict.Value()[item.Key].push_back(item);
-    showEmojiList->clear();
+    if (!_showEmojiList) return;
+    for (const CacheEmoji& item : *_showEmojiList) _emojiDict.Value()[item.Key].push_back(item);
+    _showEmojiList->clear();
 }
 
 template <class Item>
@@ -176,23 +184,23 @@ void EmojiText::Create(const EmojiTagData& tag) {
 
 void EmojiText::CreateIcon(const EmojiTagData& tag) {
     const Asset<Sprite> sprite = Resources::Load<Sprite>(tag.GetIconPath());
-    GetFromPool(imagePoolList.Value(), showImageList, tag, AreaOf(tag)).Go->Require<Image>().sprite = sprite;
+    GetFromPool(_imagePoolList.Value(), _showImageList, tag, AreaOf(tag)).Go->Require<Image>().sprite = sprite;
 }
 
 void EmojiText::CreateEmoji(const EmojiTagData& tag) {
-    GetFromPool(emojiDict.Value()[tag.Id], showEmojiList, tag, AreaOf(tag)).Key = tag.Id;
+    GetFromPool(_emojiDict.Value()[tag.Id], _showEmojiList, tag, AreaOf(tag)).Key = tag.Id;
 }
 
 void EmojiText::CreateButton(const EmojiTagData& tag) {
     const Asset<Sprite> sprite = Resources::Load<Sprite>(tag.GetIconPath());
-    const CacheButton& item = GetFromPool(buttonPoolList.Value(), showButtonList, tag, AreaOf(tag));
+    const CacheButton& item = GetFromPool(_buttonPoolList.Value(), _showButtonList, tag, AreaOf(tag));
     item.Go->Require<Image>().sprite = sprite;
     LogClicks(item, fmt::format("OnClick:{}", tag.Id));
 }
 
 void EmojiText::CreateHyperlink(const EmojiTagData& tag) {
-    for (const Rect& bound : tag.boundList) {
-        LogClicks(GetFromPool(dummyImagePoolList.Value(), showDummyImageList, tag, bound),
+    for (const Rect& bound : tag._boundList) {
+        LogClicks(GetFromPool(_dummyImagePoolList.Value(), _showDummyImageList, tag, bound),
                   "OnHyperlinkClick:" + tag.PopulateText);
     }
 }

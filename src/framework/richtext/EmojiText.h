@@ -18,6 +18,8 @@ public:
 
     /// GetText then gives the text with markup in place of the tags. A malformed tag throws and changes nothing.
     void SetText(std::string_view source) override;
+    /// Takes the source's tags in place of its own, and gives the text to show.
+    std::string Parse(std::string_view source);
 
 private:
     /// Taken from the ListPool when it is first needed.
@@ -27,8 +29,6 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnPopulateMesh(const TextLayout& layout) override;
-
-    std::string Parse(std::string_view source);
 
     void CreateTag();
     void Create(const EmojiTagData& tag);
@@ -42,17 +42,18 @@ private:
     template <class Item>
     Item& GetFromPool(std::vector<Item>& pool, ShownList<Item>& shown, const EmojiTagData& tag, const Rect& area);
 
-    std::vector<EmojiTagData> tags;
-    std::string lastText;
-    /// The font size at which `lastText` was parsed.
-    std::optional<int> lastSize;
+    /// In the order of their start indices.
+    std::vector<EmojiTagData> _tagDict;
+    std::string _lastText;
+    /// The font size at which `_lastText` was parsed.
+    std::optional<int> _lastSize;
     /// The tags have been placed, and their objects have not followed yet.
-    bool dirty = false;
+    bool _dirty = false;
 
-    ShownList<CacheImage> showImageList = nullptr;
-    ShownList<CacheButton> showButtonList = nullptr;
-    ShownList<CacheDummyImage> showDummyImageList = nullptr;
-    ShownList<CacheEmoji> showEmojiList = nullptr;
+    ShownList<CacheImage> _showImageList = nullptr;
+    ShownList<CacheButton> _showButtonList = nullptr;
+    ShownList<CacheDummyImage> _showDummyImageList = nullptr;
+    ShownList<CacheEmoji> _showEmojiList = nullptr;
 };
 
 }  // namespace volleyn::EmojiText

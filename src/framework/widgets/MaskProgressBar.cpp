@@ -8,7 +8,7 @@
 namespace volleyn {
 
 void MaskProgressBar::Start() {
-    if (!progress) ValidateProgressDelayed();
+    if (!_progress) ValidateProgressDelayed();
 }
 
 int MaskProgressBar::Progress() const {
@@ -18,8 +18,8 @@ int MaskProgressBar::Progress() const {
 void MaskProgressBar::SetProgress(float value) {
     const auto low = static_cast<float>(m_MinValue), high = static_cast<float>(m_MaxValue);
     value = std::max(low, std::min(value, high));
-    if (value == progress || !m_Mask || !m_Bar) return;
-    progress = value;
+    if (value == _progress || !m_Mask || !m_Bar) return;
+    _progress = value;
     m_Progress = Progress();
     Draw(value > low ? (value - low) / (high - low) : 0);
 }

@@ -11,7 +11,7 @@ class MaskProgressBar : public Component {
 public:
     int Progress() const;
     /// -1 until the bar is first drawn.
-    float FloatProgress() const { return progress.value_or(-1); }
+    float FloatProgress() const { return _progress.value_or(-1); }
     void SetProgress(float value);
     void ValidateProgressDelayed() { SetProgress(static_cast<float>(m_Progress)); }
 
@@ -28,7 +28,7 @@ private:
     void Start() override;
     void Draw(float share);
 
-    std::optional<float> progress;
+    std::optional<float> _progress;
     float filledLength = 0;
 };
 

@@ -14,7 +14,7 @@ Static<double> sSceneLoadTime;
 
 GameObject& ShowSwitcher(Color color) {
     static Static<Ref<GameObject>> switcher;
-    if (!switcher) switcher = Instantiate(ResourceManager::LoadPrefab(SCENE_SWITCHER));
+    if (!switcher) switcher = Instantiate(ResourceManager::LoadPrefab(SceneSwitcherPath()));
     switcher->SetActive(true);
     Ref(switcher->FindChild("mask"))->Require<Image>().color = color;
     return *switcher.Value();
@@ -23,6 +23,7 @@ GameObject& ShowSwitcher(Color color) {
 }  // namespace
 
 void GotoScene(std::string name, std::string fromName, int arg, std::any data) {
+    RequireScene(name);
     sceneName = std::move(name);
     fromSceneName = std::move(fromName);
     sceneArg = arg;
@@ -31,7 +32,6 @@ void GotoScene(std::string name, std::string fromName, int arg, std::any data) {
     sSceneMaskOn = sceneMaskColor->a > 0;
     if (!sSceneMaskOn) return LoadScene(sceneName.Value());
 
-    RequireScene(sceneName.Value());
     const auto covering = UIAnimationManager::StartAnimation("scene_exit", ShowSwitcher(sceneMaskColor));
     covering->endListener = [](UIAnimation&) { LoadScene(sceneName.Value()); };
 }
@@ -43,11 +43,10 @@ void HandleSceneEntered() {
         Console::Info("Load Scene: {} time={:.0f}", sceneName.Value(),
                       (Time().RealSinceStart() - sSceneLoadTime) * 1000);
     }
-    GameObject& switcher = ShowSwitcher(color);
-    UIAnimationManager::StartAnimation("scene_enter", switcher)->endListener = [switcher =
-                                                                                    Ref(switcher)](UIAnimation&) {
+    const auto lifting = UIAnimationManager::StartAnimation("scene_enter", ShowSwitcher(color));
+    lifting->endListener = [](UIAnimation& animation) {
         // A switch that began meanwhile still needs the mask.
-        if (!sSceneMaskOn) switcher->SetActive(false);
+        if (!sSceneMaskOn) animation.go->SetActive(false);
     };
 }
 

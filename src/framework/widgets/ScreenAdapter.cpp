@@ -8,8 +8,12 @@
 
 namespace volleyn {
 
-void ScreenAdapter::Copy(int index) {
+void ScreenAdapter::CheckCreateInfos() {
     if (m_Infos.size() < N) m_Infos.resize(N);
+}
+
+void ScreenAdapter::Copy(int index) {
+    CheckCreateInfos();
     const RectTransform& rect = Object().Rect();
     m_Infos.at(index) = {true,
                          rect.OffsetMin(),

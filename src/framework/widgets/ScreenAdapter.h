@@ -47,6 +47,7 @@ public:
 
 private:
     void Start() override { Adapt(); }
+    void CheckCreateInfos();
     bool IsStored(int index) const { return index >= 0 && index < std::ssize(m_Infos) && m_Infos[index].hasValue; }
 
     bool mAdapted = false;

@@ -6,9 +6,9 @@
 namespace volleyn {
 
 void SpriteGroup::SetState(int value) {
-    if (std::exchange(state, value) == value) return;
-    const bool hasSprite = state >= 0 && state < std::ssize(m_Sprites);
-    if (auto* image = Object().Get<Image>()) image->sprite = hasSprite ? m_Sprites[state] : nullptr;
+    if (std::exchange(_state, value) == value) return;
+    const bool hasSprite = _state >= 0 && _state < std::ssize(m_Sprites);
+    if (auto* image = Object().Get<Image>()) image->sprite = hasSprite ? m_Sprites[_state] : nullptr;
 }
 
 }  // namespace volleyn

@@ -15,16 +15,16 @@ public:
     static constexpr int StateNormal = 0;
     static constexpr int StateDisabled = 1;
 
-    int State() const { return state; }
+    int State() const { return _state; }
     /// A state that has no sprite shows none.
     void SetState(int value);
-    bool StateEnabled() const { return state == StateNormal; }
+    bool StateEnabled() const { return _state == StateNormal; }
     void SetStateEnabled(bool enabled) { SetState(enabled ? StateNormal : StateDisabled); }
 
     std::vector<Asset<Sprite>> m_Sprites;
 
 private:
-    int state = StateNormal;
+    int _state = StateNormal;
 };
 
 }  // namespace volleyn
