@@ -169,6 +169,12 @@ TEST_F(Items, ABlockedItemFiresLaterAsTheCyclesCurrentOne) {
     EXPECT_EQ(Rules().GetPassiveItemID(), 2);
 }
 
+TEST_F(Items, ThePlaneComesAgainAfterAnItemWasBlocked) {
+    TheLevel().UseItem2();
+    TheLevel().UsePassiveItem(2);
+    EXPECT_TRUE(RunUntil([] { return Find("itemFlyPlane").IsActive(); }, 41));
+}
+
 TEST_F(Items, TheOfferComesAfter35SecondsButNotWhileABombWaits) {
     const GameObject& plane = Find("itemFlyPlane");
     TheLevel().OpenItem5();

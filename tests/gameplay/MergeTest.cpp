@@ -62,6 +62,18 @@ TEST_F(Merging, NothingMergesOutOfPlay) {
     EXPECT_THAT(Levels(), ElementsAre(2));
 }
 
+TEST_F(Merging, AMergeThatLosesOneOfItsBoxesLeavesNothingBehind) {
+    for (const int lost : {0, 1}) {
+        PlacePair({0, 0.42f, 3});
+        ASSERT_TRUE(RunUntil([] { return TheLevel().IsHasBoxWork(); }, 0.1f));
+        BoxObj& box = *Boxes().at(lost);
+        TheLevel().RemoveBox(box);
+        Destroy(box.Object());
+        RunSeconds(0.2f);
+        EXPECT_THAT(Boxes(), IsEmpty());
+    }
+}
+
 TEST_F(Merging, TheLaunchedBoxSlidesOntoTheRestingOneAndTheNewBoxCarriesOn) {
     PlaceBox(TheLevel().GetThrowObj()->GetCurLevel(), {0, 0.5f, 2});
     Shoot(*this);

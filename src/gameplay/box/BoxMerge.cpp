@@ -24,7 +24,7 @@ constexpr float kReleaseAngle = 240;
 Routine IMoveBoxAni(Ref<BoxObj> moveBox, Ref<BoxObj> staticBox) {
     const Vec3 start = moveBox->Object().LocalPosition();
     const Vec3 target = staticBox->Object().LocalPosition();
-    for (int step = 0; step <= kSlideSteps; ++step) {
+    for (int step = 0; step <= kSlideSteps && moveBox; ++step) {
         moveBox->Object().SetLocalPosition(mix(start, target, static_cast<float>(step) / kSlideSteps));
         co_await NextFrame{};
     }
@@ -53,8 +53,9 @@ void BoxObj::OnBeginMerger(BoxObj& otherBox) {
     SetState(BoxState::merger);
     otherBox.SetState(BoxState::merger);
     PlayMergerSound();
-    newVelocity = (isFaster ? rigidbody : otherBox.rigidbody)->velocity;
-    StartRoutine(moves ? IMergerAni(this, otherBox) : IMergerAni(otherBox, this));
+    newVelocity = otherBox.newVelocity = (isFaster ? rigidbody : otherBox.rigidbody)->velocity;
+    // The level runs it, so that it ends properly even if one of the two is taken away meanwhile.
+    TheLevel().StartRoutine(moves ? IMergerAni(this, otherBox) : IMergerAni(otherBox, this));
 }
 
 void BoxObj::PlayMergerSound() {
@@ -68,8 +69,9 @@ Routine BoxObj::IMergerAni(Ref<BoxObj> moveBox, Ref<BoxObj> staticBox) {
     const Vec3 axis = GetFaVector(place - moveBox->Object().LocalPosition());
     co_await IMoveBoxAni(moveBox, staticBox);
 
-    MergerNewBox(axis, place, GetNewLevel(*moveBox, *staticBox));
+    if (moveBox && staticBox) moveBox->MergerNewBox(axis, place, GetNewLevel(*moveBox, *staticBox));
     for (const Ref<BoxObj>& box : {staticBox, moveBox}) {
+        if (!box) continue;
         TheLevel().RemoveBox(*box);
         Destroy(box->Object());
     }

@@ -13,7 +13,7 @@
 namespace volleyn {
 namespace {
 
-constexpr float kBoxWidth = 0.9f;
+constexpr float boxWidth = 0.9f;
 constexpr float kColorBoxWidth = 0.49f;
 
 constexpr float kExpandedScale = 1.3f;
@@ -34,7 +34,7 @@ BoxObj* BoxObj::Of(const GameObject& object) {
 }
 
 float BoxObj::WidthOf(int level) {
-    return LogicCtrl::IsColorBox(level) ? kColorBoxWidth : kBoxWidth;
+    return LogicCtrl::IsColorBox(level) ? kColorBoxWidth : boxWidth;
 }
 
 Vec3 BoxObj::UprightAngles(int level) {

@@ -150,7 +150,7 @@ private:
     Quat AimRotation() const;
 
     static void PlayMergerSound();
-    Routine IMergerAni(Ref<BoxObj> moveBox, Ref<BoxObj> staticBox);
+    static Routine IMergerAni(Ref<BoxObj> moveBox, Ref<BoxObj> staticBox);
     void MergerNewBox(Vec3 faVec, Vec3 initPos, int lv) const;
     Routine IRotation(Vec3 directV, Vec3 initSpeed);
     void PoseModel(Vec3 axis, float angle, float swelling);

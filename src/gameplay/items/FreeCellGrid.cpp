@@ -8,14 +8,15 @@
 namespace volleyn {
 namespace {
 
-constexpr float kGridWidth = 0.4f;
-constexpr Vec2 kFirstCenter{-3, 0};
+constexpr float gridWidth = 0.4f;
+constexpr float gridStarY = 0;
+constexpr Vec2 kFirstCenter{-3, gridStarY};
 constexpr int kColumns = 15;
 constexpr int kRows = 19;
 
 std::vector<float> Centers(float first, int count) {
     std::vector<float> centers{first};
-    while (std::ssize(centers) < count) centers.push_back(centers.back() + kGridWidth);
+    while (std::ssize(centers) < count) centers.push_back(centers.back() + gridWidth);
     return centers;
 }
 
@@ -23,7 +24,7 @@ std::vector<float> Centers(float first, int count) {
 std::vector<int> Near(const std::vector<float>& centers, float value) {
     std::vector<int> indices;
     for (int index = 0; index < std::ssize(centers); ++index) {
-        if (std::abs(value - centers[index]) <= kGridWidth) indices.push_back(index);
+        if (std::abs(value - centers[index]) <= gridWidth) indices.push_back(index);
     }
     return indices;
 }

@@ -13,7 +13,7 @@ constexpr int kPushRodID = 1;
 constexpr int kSpeedUpID = 2;
 constexpr int kNextOfCycle = -1;
 
-constexpr float kPassiveItemCD = 35;
+constexpr float passiveItemCD = 35;
 constexpr float kOfferRetryPeriod = 5;
 constexpr float kFireRetryPeriod = 0.4f;
 
@@ -28,7 +28,7 @@ void LevelCtrl::InitPassiceItem() {
 }
 
 Routine LevelCtrl::IUpdateNextPassiveItem() {
-    co_await Seconds{kPassiveItemCD};
+    co_await Seconds{passiveItemCD};
     while (!IsCanUsePassiveItem() || IsHasPassiveItem()) co_await Seconds{kOfferRetryPeriod};
     TheHud().ShowItemFlyPlane();
 }
@@ -47,9 +47,11 @@ void LevelCtrl::UsePassiveItem(int forceID) {
     if (forceID < 0) Rules().UpdatePassiveItemID();
 }
 
+// It has taken the countdown's place, so it counts down afterwards, or no plane would ever come again.
 Routine LevelCtrl::ILoopPassiveItem() {
     while (!IsCanUsePassiveItem()) co_await Seconds{kFireRetryPeriod};
     UsePassiveItem(kNextOfCycle);
+    co_await IUpdateNextPassiveItem();
 }
 
 void LevelCtrl::OpenTuizi() {

@@ -10,7 +10,7 @@
 namespace volleyn {
 namespace {
 
-constexpr float kComboTime = 1;
+constexpr float comboTime = 1;
 constexpr float kComboGrace = 0.1f;
 constexpr float kBlastLift = 0.5f;
 /// A box this close to a blast has no direction to be pushed in.
@@ -38,7 +38,7 @@ int LevelCtrl::PlayMergeNewBoxEffect(const BoxObj& newBallObj, int size, int col
     ++comboCount;
     lastMergeTime = Time().SinceStart();
     PlaySound(comboCount);
-    SetTimer("OverComboTime", kComboTime + kComboGrace, [this] { OverComboTime(); });
+    SetTimer("OverComboTime", comboTime + kComboGrace, [this] { OverComboTime(); });
     PlayBoomEffect(comboCount, newBallObj.Object().LocalPosition(), size, colorType);
     // Counted while both merging boxes are still on the table, so a merge can end the game.
     CheckGameFail();
@@ -46,7 +46,7 @@ int LevelCtrl::PlayMergeNewBoxEffect(const BoxObj& newBallObj, int size, int col
 }
 
 void LevelCtrl::OverComboTime() {
-    if (Time().SinceStart() - lastMergeTime < kComboTime) return;
+    if (Time().SinceStart() - lastMergeTime < comboTime) return;
     if (UIEffectCtrl::sInstance) UIEffectCtrl::sInstance->PlayComboEffect(comboCount);
     comboCount = 0;
 }

@@ -12,7 +12,7 @@ constexpr float kBoxPeriod = 0.05f;
 constexpr float kPassGap = 0.1f;
 constexpr float kResumeDelay = 0.5f;
 
-// A merging box is left to finish, or its partner would wait for ever.
+// A merging box is left to finish, or its partner would be lost with it.
 bool IsSmall(const Ref<BoxObj>& box) {
     return box && box->GetCurState() != BoxState::merger &&
            box->GetCurLevel() <= LogicCtrl::GetReviveBoxLevel(Rules().GetTargetLevel());

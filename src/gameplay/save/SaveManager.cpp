@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFirstWriteDelay = 1;
 constexpr float kWritePeriod = 5;
-constexpr float kRequestDelay = 1;
+constexpr float delayTime = 1;
 
 // A squared length is not finite either when its parts are too large to compute with.
 bool IsUnusable(const std::shared_ptr<BoxData>& data) {
@@ -99,7 +99,7 @@ Routine SaveManager::IPeriodicSave() {
 }
 
 Routine SaveManager::IDelaySave() {
-    co_await Seconds{kRequestDelay};
+    co_await Seconds{delayTime};
     RealSaveBoxData();
 }
 
