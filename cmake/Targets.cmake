@@ -2,6 +2,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in plain string concatenation.
     add_compile_options(-Wno-restrict)
+else()
+    # Clang blames us for what libstdc++ 12 has deprecated and still calls itself.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_LEFT_HANDED _FILE_OFFSET_BITS=64)
 link_libraries(fmt::fmt Threads::Threads)

@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include "driver/Driver.h"
 #include "game/Play.h"
+#include "game/Player.h"
 #include "gameplay/rules/LogicCtrl.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Singleton.h"
 
 namespace volleyn {
 namespace {
@@ -22,7 +26,7 @@ Answer Describe(const BoxObj* box) {
             {"vel", Describe(box->rigidbody ? box->rigidbody->velocity : Vec3{})}};
 }
 
-void State(Arguments&, Answer& answer) {
+void State(Answer& answer) {
     answer["scene"] = ActiveSceneName();
     answer["panels"] = OpenPanels();
     if (!GameCtrl::sInstance) return;
@@ -38,6 +42,20 @@ void State(Arguments&, Answer& answer) {
     for (const BoxObj* box : Boxes()) answer["boxes"].push_back(Describe(box));
 }
 
+/// Adds the state to a file as a line, every frame and before the store's commit: so the file knows all that a killed
+/// game may have stored.
+class Journal : public Component {
+public:
+    std::ofstream file;
+
+private:
+    void LateUpdate() override {
+        Answer state;
+        State(state);
+        file << state.dump() << std::endl;
+    }
+};
+
 void Place(Arguments& arguments, Answer&) {
     const int level = arguments.Int();
     const Vec3 position = arguments.Vector();
@@ -50,7 +68,11 @@ void AddGameCommands(Driver& driver) {
     driver.Add("launch", [&](Arguments& in, Answer&) { Shoot(driver.harness, Vec2{in.Float(), in.Float()}); });
     driver.Add("clear", [](Arguments&, Answer&) { ClearTable(); });
     driver.Add("place", Place);
-    driver.Add("state", State);
+    driver.Add("state", [](Arguments&, Answer& answer) { State(answer); });
+    driver.Add("journal", [](Arguments& in, Answer&) { CreateKept<Journal>("journal").file.open(in.Rest()); });
+    driver.Add("play", [player = Player(driver.harness, *driver.harness.options.seed)](Arguments& in, Answer&) mutable {
+        std::ignore = player.PlayUntil([] { return false; }, in.Float());
+    });
 }
 
 }  // namespace volleyn

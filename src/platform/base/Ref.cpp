@@ -16,7 +16,7 @@ struct Generations {
 };
 
 Generations& TheGenerations() {
-    static Generations generations;
+    static Generations& generations = *new Generations;
     return generations;
 }
 
