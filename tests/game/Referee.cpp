@@ -1,5 +1,8 @@
 #include "game/Referee.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/Play.h"
 #include "gameplay/items/TopWall.h"
 
@@ -9,10 +12,12 @@ namespace {
 constexpr double kLongestWait = 20;
 /// A win, a game over or a run of panels that lasts longer has no way out.
 constexpr double kLongestBreak = 300;
+/// A box that was saved in mid-air may come back inside the lid, which pushes it down.
+constexpr double kLongestInLid = 1.5;
 
-bool IsShutOut(const BoxObj& box) {
+bool IsShutOut(const BoxObj* box) {
     const TopWall& lid = *TheLevel().ceilingObj;
-    return lid.colliderObj->IsEnabled() && box.Object().Position().y > lid.Object().Position().y;
+    return lid.colliderObj->IsEnabled() && box->Object().Position().y > lid.Object().Position().y;
 }
 
 bool IsFinite(const BoxObj& box) {
@@ -29,7 +34,7 @@ std::string Referee::Look() {
     harness.host->openedUrls.clear();
     if (const std::vector<std::string> faults = harness.TakeFaults(); !faults.empty()) return faults.front();
     if (GameCtrl::sInstance) return LookAtTable();
-    lastBoxWaited = watched;
+    lastBoxWaited = lastAllUnderLid = watched;
     return {};
 }
 
@@ -43,10 +48,13 @@ void Referee::KeepTime() {
 std::string Referee::LookAtTable() {
     const LevelCtrl& level = TheLevel();
     for (const BoxObj* box : Boxes()) {
-        if (IsFinite(*box) && IsOnTable(*box) && !IsShutOut(*box)) continue;
+        if (IsFinite(*box) && IsOnTable(*box)) continue;
         const Vec3 at = box->Object().Position();
         return fmt::format("a box is off the table, at ({}, {}, {})", at.x, at.y, at.z);
     }
+
+    if (std::ranges::none_of(Boxes(), IsShutOut)) lastAllUnderLid = watched;
+    if (watched - lastAllUnderLid > kLongestInLid) return "a box is shut out by the lid";
 
     const bool isBoxWaiting = level.IsHasThrowBox() && level.GetThrowObj()->Object().IsActive();
     if (isBoxWaiting || !level.IsInGame()) lastBoxWaited = watched;

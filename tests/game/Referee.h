@@ -26,6 +26,7 @@ private:
     Harness& harness;
     double lastClock = 0;
     double lastBoxWaited = 0;
+    double lastAllUnderLid = 0;
     double lastPlayable = 0;
 };
 

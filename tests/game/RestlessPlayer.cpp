@@ -19,20 +19,38 @@ constexpr float kPanelClickPeriod = 0.5f;
 constexpr float kPanelPeriod = 50;
 constexpr float kPlanePeriod = 10;
 constexpr float kFumblePeriod = 20;
+constexpr float kWalkOutPeriod = 10000;
 
-/// How much more it is tempted at an awkward moment.
-constexpr float kTemptation = 40;
+constexpr int kClicksPerWalkOut = 500;
 
-/// What is going on that an item could get in the way of; empty when nothing is.
-std::string_view AwkwardMoment() {
-    std::string_view moment;
+bool IsAnyBoxIn(BoxState state) {
+    return std::ranges::any_of(Boxes(), [=](const BoxObj* box) { return box->GetCurState() == state; });
+}
+
+/// The winning box spins, or the two that would make it are about to meet.
+bool IsWinNear() {
+    constexpr float kNear = 2;
+    const int target = Rules().GetTargetLevel();
+    std::vector<Vec3> halves;
     for (const BoxObj* box : Boxes()) {
-        const BoxState state = box->GetCurState();
-        if (state == BoxState::rotation && box->GetCurLevel() >= Rules().GetTargetLevel()) return "before a win";
-        if (state == BoxState::merger) moment = "in a merge";
-        if (state == BoxState::move && moment.empty()) moment = "in a sky drop";
+        if (box->GetCurLevel() == target) return box->GetCurState() == BoxState::rotation;
+        if (box->GetCurLevel() == target - 1) halves.push_back(box->Object().Position());
     }
-    return moment;
+    return halves.size() == 2 && distance(halves[0], halves[1]) < kNear;
+}
+
+struct Moment {
+    std::string_view name;
+    /// How many times more often it makes mischief then.
+    float urge = 1;
+};
+
+Moment PresentMoment() {
+    if (!TheLevel().IsInGame()) return {"out of play", 5};
+    if (IsWinNear()) return {"before a win", 100};
+    if (IsAnyBoxIn(BoxState::move)) return {"in a sky drop", 100};
+    if (IsAnyBoxIn(BoxState::merger)) return {"in a merge", 40};
+    return {"in peace"};
 }
 
 bool IsAnyItemInUse() {
@@ -104,6 +122,7 @@ void RestlessPlayer::Leave() {
 
 void RestlessPlayer::WorkPanel() {
     if (!Every(kPanelClickPeriod)) return harness.RunFrames();
+    if (random.Below(kClicksPerWalkOut) == 0) return Leave();
     std::vector<Button*> buttons = ShownButtons();
     for (const std::string& path : shunned) {
         for (const GameObject* object : ObjectsAt(path)) std::erase(buttons, object->Get<Button>());
@@ -119,9 +138,8 @@ void RestlessPlayer::WorkPanel() {
 
 void RestlessPlayer::Play() {
     if (!IsAtHome()) stayLeft = std::min(stayLeft, kLongestVisit);
-    const std::string_view moment = AwkwardMoment();
-    const float urge = moment.empty() ? 1 : kTemptation;
-
+    const auto [moment, urge] = PresentMoment();
+    if (Every(kWalkOutPeriod / urge)) return Leave();
     if (Every(itemPeriod / urge)) return UseItem(moment);
     if (Every(kPlanePeriod / urge) && TryClick("itemFlyPlaneBtn")) return;
     if (Every(kPanelPeriod) && TryClick(std::array{"settingBtn", "skinBtn", "cashOutBtn"}[random.Below(3)])) return;
@@ -139,7 +157,7 @@ void RestlessPlayer::UseItem(std::string_view moment) {
     const bool wasBusy = IsAnyItemInUse();
     const char* other = LevelCtrl::IsSpaceModel() ? "item3Btn" : "item2Btn";
     harness.Tap(MiddleOf(harness.Find(random.Below(2) == 0 ? "item1Btn" : other)));
-    if (!wasBusy && IsAnyItemInUse()) ++tally[fmt::format("item {}", moment.empty() ? "in peace" : moment)];
+    if (!wasBusy && IsAnyItemInUse()) ++tally[fmt::format("item {}", moment)];
 }
 
 }  // namespace volleyn

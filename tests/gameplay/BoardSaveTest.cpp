@@ -38,6 +38,18 @@ TEST_F(BoardSave, AStoredBoardComesBackHeldStillAndThenLive) {
     EXPECT_LT(record->posY, 1);
 }
 
+TEST_F(BoardSave, BoxesSavedInMidAirComeDownUnderTheLowLidOfTheSpaceMode) {
+    EnterEmptyTable(kSpaceScene);
+    FillTable(25);
+    for (BoxObj* box : Boxes()) box->Object().SetPosition(box->Object().Position() + kUp * 4.0f);
+    for (BoxObj* box : Boxes()) box->UpdateSaveData();
+    GameCtrl::sInstance->saveManager->RealSaveBoxData();
+    Open(kSpaceScene);
+    ASSERT_EQ(Boxes().at(0)->Object().Position().y, 3);
+    RunSeconds(1);
+    for (const BoxObj* box : Boxes()) EXPECT_THAT(box->Object().Position().y, AllOf(Gt(0), Lt(2)));
+}
+
 TEST_F(BoardSave, AnEmptyBoardStaysEmptyAndAnUnreadableOneGivesAPreset) {
     StoreFixture("board-empty.b64");
     Open(kNormalScene);

@@ -90,6 +90,9 @@ TEST_F(Level, PassingTheHighestLevelStartsThatModeOver) {
     Collide(kHighestLevel, kHighestLevel);
     RunSeconds(1);
     EXPECT_THAT(OpenPanels(), ElementsAre("gameWinPanel"));
+    Collide(100, 100, {2, 0.7f, 3});
+    RunSeconds(6);
+    EXPECT_FALSE(Store().HasKey("space_save_all_box_data"));
     EXPECT_EQ(Rules().curScore, 0);
     EXPECT_EQ(Store().GetInt("game_space_level"), 1);
     EXPECT_EQ(Store().GetInt("game_level"), 40);

@@ -77,11 +77,29 @@ TEST_P(LongPlay, NothingGoesWrongWhateverThePlayerDoes) {
     }
     Report(player);
     fmt::print("heap: {:.1f} MB in the first hour, {:.1f} MB later\n", firstHoursPeak, laterPeak);
-    EXPECT_LE(laterPeak, 1.1 * firstHoursPeak);
+    EXPECT_LE(laterPeak, firstHoursPeak + 1);
     EXPECT_GT(player.tally["launch"], 5 * minutes);
 }
 
-class LastLevels : public LongPlay {};
+class TheReferee : public TableTest {};
+
+TEST_F(TheReferee, SeesABoxOffTheTableAndAGameThatIsStuck) {
+    Referee referee(*this);
+    BoxObj& box = PlaceBox(1, {5, 0.5f, 3});
+    EXPECT_THAT(referee.Look(), HasSubstr("off the table"));
+
+    box.Object().SetPosition({2.5f, 0.5f, 3});
+    box.SetState(BoxState::move);
+    Shoot(*this);
+    EXPECT_FALSE(RunUntil([&] { return !referee.Look().empty(); }, 19));
+    RunSeconds(2);
+    EXPECT_EQ(referee.Look(), "no box comes");
+}
+
+class LastLevels : public LongPlay {
+protected:
+    static bool IsWon() { return std::ranges::count(OpenPanels(), "gameWinPanel") > 0; }
+};
 
 INSTANTIATE_TEST_SUITE_P(, LastLevels, Combine(Values(kNormalScene, kSpaceScene), Values(0)), NameOf);
 
@@ -91,9 +109,13 @@ TEST_P(LastLevels, LeadToTheWinPanelAndANewGame) {
     Restart();
     RestlessPlayer player(*this, scene, kHour, seed);
     player.shunned.emplace_back("failedPanel/thanksBtn");
-    PlayUntil(player, [&] { return player.tally["gameWinPanel/restartBtn"] > 0 || referee.watched > 3 * kHour; });
+    PlayUntil(player, [&] { return (IsWon() && player.IsAtHome()) || referee.watched > 3 * kHour; });
     Report(player);
 
+    // The level-up panel may lie over it.
+    Player finisher(*this);
+    finisher.buttons.emplace_back("gameWinPanel/restartBtn");
+    ASSERT_TRUE(IsWon() && finisher.PlayUntil(std::not_fn(IsWon), 10));
     RunSeconds(0.2f);
     EXPECT_EQ(Store().GetInt(levelKey), 1);
     EXPECT_EQ(Rules().curScore, 0);

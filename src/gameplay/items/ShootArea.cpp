@@ -1,6 +1,8 @@
 #include "gameplay/items/ShootArea.h"
 
+#include "gameplay/box/BoxObj.h"
 #include "platform/math/Random.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace volleyn {
 
@@ -12,6 +14,13 @@ Vec3 ShootArea::GetRandomPos() const {
 
 Vec3 ShootArea::GetShootSpeed() const {
     return Rng().Between(minSpeed, maxSpeed);
+}
+
+void ShootArea::Throw(BoxObj& ball) const {
+    ball.Object().SetLocalPosition(GetRandomPos());
+    ball.rigidbody->velocity = GetShootSpeed();
+    shootEffect->Object().SetPosition(ball.Object().Position());
+    shootEffect->Play();
 }
 
 }  // namespace volleyn

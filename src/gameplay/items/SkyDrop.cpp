@@ -33,9 +33,7 @@ Routine LevelCtrl::IDropBallFromSky(int amount) {
 
     std::vector<Ref<BoxObj>> balls;
     while (std::ssize(balls) < amount) {
-        const Ref<BoxObj> ball = balls.emplace_back(CreateDropBall());
-        ball->Object().SetLocalPosition(shootArea->GetRandomPos());
-        ball->rigidbody->velocity = shootArea->GetShootSpeed();
+        shootArea->Throw(*balls.emplace_back(CreateDropBall()));
         co_await Seconds{shootArea->shootDelayTime};
         Land(balls);
     }

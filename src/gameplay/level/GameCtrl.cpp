@@ -44,13 +44,13 @@ LevelCtrl& GameCtrl::CreateNextLevelObj() const {
 
 void GameCtrl::ResetGame() {
     ForgetGame();
-    // A write later in this frame would store an empty board, and the new game would get no layout.
-    saveManager->SetEnabled(false);
     LoadScene(LevelCtrl::IsSpaceModel() ? kSpaceScene : kNormalScene);
 }
 
 void GameCtrl::RestartGame() {
     ForgetGame();
+    // Behind the panel, any merge would now be above the first target and win a level of the new game.
+    curLevelObj->SetLevelState(LevelState::GameWin);
     TheHud().ShowGameWinPanel();
 }
 
@@ -58,6 +58,8 @@ void GameCtrl::ForgetGame() {
     Rules().SaveCurScore(0);
     LevelCtrl::IsSpaceModel() ? Rules().ClearSpaceGameLevel() : Rules().ClearGameLevel();
     saveManager->ClearAll();
+    // A later write would leave the new game an empty board, or boxes of this one, in place of a layout.
+    saveManager->SetEnabled(false);
 }
 
 void GameCtrl::TryOverGame() {

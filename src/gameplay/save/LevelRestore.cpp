@@ -6,7 +6,7 @@
 namespace volleyn {
 namespace {
 
-/// A box that was saved in mid-air comes back below the top wall.
+/// A box that was saved in mid-air comes back below the lid, or so little inside that the lid pushes it down.
 constexpr float kHighestRestore = 3;
 constexpr float kReleaseDelay = 0.1f;
 

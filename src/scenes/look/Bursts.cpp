@@ -169,20 +169,34 @@ void BuildMergeBurst(GameObject& burst, int combo) {
 }
 
 void BuildCrumble(GameObject& burst) {
-    AddShards(burst, 9, 2.6f);
+    AddShockwave(burst, 1.7f);
+    AddShards(burst, 12, 3.4f).size = {0.2f, 0.36f};
     BoomEffect& effect = ColorSoFar(burst);
-    AddPuffs(burst, 5, 0.42f, {kWhite});
+    AddFlash(burst, 1.5f);
+    AddStreaks(burst, 7, 5.5f);
     ScaleAll(effect);
 }
 
 void BuildSpeedSparks(GameObject& sparks) {
-    ParticleSystem& wake = AddTwinkle(sparks, 0.8f);
+    ParticleSystem& wake = AddTwinkle(sparks, 0.9f);
+    wake.size = {0.9f, 1.7f};
     wake.loop = false;
     wake.duration = 0.6f;
-    wake.rate = 90;
+    wake.rate = 150;
     wake.worldSpace = true;
     wake.palette = {kNeon, kGold, Rgb(0x3D7BFF)};
-    AddShockwave(sparks, 5, kNeon);
+    AddShockwave(sparks, 6, kNeon);
+    AddFlash(sparks, 5, kNeon);
+    AddStreaks(sparks, 14, 18, kGold);
+}
+
+ParticleSystem& AddArrivalSparks(GameObject& parent) {
+    ParticleSystem& sparks = AddStars(parent, 9, 7);
+    sparks.Object().SetLocalEuler(kEffectAngles);
+    sparks.playOnEnable = false;
+    sparks.worldSpace = true;
+    sparks.lifetime = {0.35f, 0.55f};
+    return sparks;
 }
 
 }  // namespace volleyn

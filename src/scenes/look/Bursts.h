@@ -11,6 +11,8 @@ namespace volleyn {
 void BuildMergeBurst(GameObject& burst, int combo);
 void BuildCrumble(GameObject& burst);
 void BuildSpeedSparks(GameObject& sparks);
+/// Waits to be moved and played, again and again.
+ParticleSystem& AddArrivalSparks(GameObject& parent);
 
 std::vector<Color> BrightColors();
 

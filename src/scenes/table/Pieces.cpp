@@ -4,6 +4,7 @@
 #include "gameplay/items/ShootArea.h"
 #include "gameplay/level/LevelCtrl.h"
 #include "platform/math/Ease.h"
+#include "scenes/look/Bursts.h"
 #include "scenes/look/ItemLook.h"
 #include "scenes/table/LevelParts.h"
 
@@ -96,16 +97,18 @@ Animator& AddSweeper(GameObject& level) {
     return animator;
 }
 
-// The lid of the space mode stays shut, so there the balls come in below it, over the near half of the table.
+// The balls come in over the near half of the table, where the top bar does not hide them and the floor is free. The
+// lid of the space mode stays shut, so there they come in below it.
 ShootArea& AddShootArea(GameObject& level, GameMode mode) {
     const bool isSpace = mode == GameMode::Space;
-    GameObject& ring = AddPlace(level, "shootArea", isSpace ? Vec3{0, 1.2f, -0.9f} : Vec3{0, 8, 4.4f});
+    GameObject& ring = AddPlace(level, "shootArea", isSpace ? Vec3{0, 1.2f, -0.9f} : Vec3{0, 8, -0.6f});
     ring.SetLocalScale(isSpace ? 3 : 4);  // Narrow enough that the balls meet and merge as they land.
     auto& area = ring.Add<ShootArea>();
     area.radiusPercent = 0.35f;
-    area.minSpeed = isSpace ? Vec3{-3, -1.5f, 7} : Vec3{-1, -11, -1};
-    area.maxSpeed = isSpace ? Vec3{3, -0.5f, 10} : Vec3{1, -8, 1};
+    area.minSpeed = isSpace ? Vec3{-3, -1.5f, 7} : Vec3{-1, -10, 4};
+    area.maxSpeed = isSpace ? Vec3{3, -0.5f, 10} : Vec3{1, -7, 6};
     area.shootDelayTime = 0.2f;
+    area.shootEffect = AddArrivalSparks(level);
     return area;
 }
 

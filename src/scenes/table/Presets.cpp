@@ -14,15 +14,16 @@ struct Layout {
     std::array<std::string_view, 4> rows;
 };
 
-// No two like boxes are neighbours, so that the first merges are the player's.
+// No two like boxes are neighbours, so that the first merges are the player's, and all are low, so that a layout is
+// worth only a fifth of the first target.
 constexpr Layout kLayouts[] = {
-    {"Wedge", {" 3 2 4 3 ", "  1 3 1  ", "   4 2   ", "         "}},
-    {"Wall", {"2 4 1 3 2", " 1 3 2 4 ", "         ", "         "}},
-    {"Gate", {"3 1   2 4", "2       1", "4       3", "         "}},
-    {"Diamond", {"    4    ", "  2   3  ", "1   5   1", "  3   2  "}},
-    {"Stairs", {"4 2 3 1  ", "1 3 4    ", "2 1      ", "         "}},
-    {"Arrow", {"3   4   2", " 1     3 ", "  2   1  ", "    3    "}},
-    {"Islands", {"1 3   2 4", "         ", "   4 1   ", "    2    "}},
+    {"Wedge", {" 1 2 1 2 ", "  3   3  ", "    1    ", "         "}},
+    {"Wall", {"1 2 1 2 1", "3       3", "         ", "         "}},
+    {"Gate", {"2 1   2 1", "3       3", "1       1", "         "}},
+    {"Diamond", {"    2    ", "  1   1  ", "2   3   2", "  1   1  "}},
+    {"Stairs", {"1 2 1 3  ", "2 1 2    ", "1        ", "         "}},
+    {"Arrow", {"1   3   1", " 2     2 ", "  1   1  ", "    2    "}},
+    {"Islands", {"1 2   2 1", "         ", "   3 1   ", "    2    "}},
 };
 
 constexpr float kColumnWidth = 0.64f;
