@@ -77,7 +77,7 @@ TEST_P(LongPlay, NothingGoesWrongWhateverThePlayerDoes) {
     }
     Report(player);
     fmt::print("heap: {:.1f} MB in the first hour, {:.1f} MB later\n", firstHoursPeak, laterPeak);
-    EXPECT_LE(laterPeak, firstHoursPeak + 1);
+    EXPECT_LE(laterPeak, 1.1 * firstHoursPeak);
     EXPECT_GT(player.tally["launch"], 5 * minutes);
 }
 

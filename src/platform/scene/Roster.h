@@ -9,7 +9,11 @@ namespace volleyn {
 template <class T>
 class Roster {
 public:
-    void Add(T& member) { members.push_back(&member); }
+    void Add(T& member) {
+        // A list that is never walked, as the renderers are while nothing is drawn, must not grow by its gaps.
+        if (members.size() == members.capacity()) CloseGaps();
+        members.push_back(&member);
+    }
 
     void Remove(T& member) {
         // From the back: most members are short-lived.
@@ -22,7 +26,7 @@ public:
     /// Visits those that were members when the walk began and still are.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        if (hasGaps && walks == 0) CloseGaps();
+        CloseGaps();
         const Walk walk(walks);
         for (std::size_t i = 0, count = members.size(); i < count; ++i) {
             if (members[i]) visit(*members[i]);
@@ -44,6 +48,7 @@ private:
     };
 
     void CloseGaps() {
+        if (!hasGaps || walks > 0) return;
         std::erase(members, nullptr);
         hasGaps = false;
     }
