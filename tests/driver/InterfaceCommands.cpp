@@ -15,7 +15,7 @@ Answer RectOf(const Component& component) {
     return {area.min.x, static_cast<float>(Screen::Size().y) - area.max.y, area.Width(), area.Height()};
 }
 
-void Describe(Arguments&, Answer& answer) {
+void ListShown(Arguments&, Answer& answer) {
     answer["buttons"] = Answer::array();
     for (const Button* button : ShownButtons()) {
         answer["buttons"].push_back(
@@ -31,7 +31,7 @@ void Describe(Arguments&, Answer& answer) {
 
 void AddInterfaceCommands(Driver& driver) {
     driver.Add("click", [&](Arguments& in, Answer&) { driver.harness.Click(in.Rest()); });
-    driver.Add("ui", Describe);
+    driver.Add("ui", ListShown);
 }
 
 }  // namespace volleyn

@@ -9,6 +9,9 @@
 
 namespace volleyn {
 
+/// In seconds.
+inline constexpr float kMinute = 60;
+
 // Playing the real game from a harness, for the tests, the driver and the benchmarks. All but the first need a play
 // scene.
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float kMinute = 60;
 constexpr float kHour = 60 * kMinute;
 constexpr double kMegabyte = 1 << 20;
 

@@ -7,8 +7,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float kMinute = 60;
-
 class PlayThrough : public GameTest {
 protected:
     static std::vector<Vec4> Board() {

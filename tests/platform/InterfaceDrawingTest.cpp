@@ -7,12 +7,10 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ParticleGraphic.h"
 #include "support/CanvasTest.h"
+#include "support/Colors.h"
 
 namespace volleyn {
 namespace {
-
-constexpr Color kRed = Rgb(0xFF0000);
-constexpr Color kBlue = Rgb(0x0000FF);
 
 MATCHER_P(Is, color, "") {
     return glm::distance(arg, color) < 0.03f;

@@ -6,11 +6,10 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/AppTest.h"
+#include "support/Colors.h"
 
 namespace volleyn {
 namespace {
-
-constexpr Color kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF);
 
 MATCHER_P(Looks, expected, "") {
     *result_listener << fmt::format("is ({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);

@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Static<BundleManager> sInstance;
-
 fs::path BundleFolderIn(const fs::path& root) {
     return root / fmt::format("Bundles_{}", BundleFormat::kTargetName);
 }
@@ -28,6 +26,7 @@ BundleManager::BundleManager()
     : mLocalPath(BundleFolderIn(Resources::StreamingFolder())), mDownloadPath(BundleFolderIn(PersistentDataFolder())) {}
 
 BundleManager& BundleManager::Instance() {
+    static Static<BundleManager> sInstance;
     return sInstance;
 }
 

@@ -25,7 +25,6 @@ constexpr char SAVE_DIRECTORY[] = "ServerConfigs";
 constexpr float EXPRIED_DAYS = 1;
 constexpr char JSON_ROOT_NAME[] = "value";
 
-Static<ServerConfigManager> sInstance;
 Static<std::filesystem::path> sSaveDirectory{[] { return PersistentDataFolder() / SAVE_DIRECTORY; }};
 
 std::filesystem::path CacheFile(const std::string& name) {
@@ -54,6 +53,7 @@ void SaveCache(const std::string& name, std::string_view text, DateTime requestT
 }  // namespace
 
 ServerConfigManager& ServerConfigManager::Instance() {
+    static Static<ServerConfigManager> sInstance;
     return sInstance;
 }
 

@@ -131,15 +131,25 @@ Bitmap Bitmap::Converted(PixelFormat to) const {
     return result;
 }
 
+Bitmap Bitmap::Cropped(IVec2 at, IVec2 partSize) const {
+    Bitmap part(partSize, format);
+    for (int y = 0; y < partSize.y; ++y) {
+        CopyPixels(&bytes[Offset(at + IVec2(0, y))], format, part.Row(y).data(), format, partSize.x);
+    }
+    return part;
+}
+
 Bitmap Bitmap::Halved() const {
+    // Every other format gives each channel a byte of its own.
+    if (format == PixelFormat::RGBA4444) return Converted(PixelFormat::RGBA32).Halved().Converted(format);
+
     Bitmap half(glm::max(size / 2, 1), format);
+    const int pixel = BytesPerPixel(format), next = size.x > 1 ? pixel : 0;
     for (int y = 0; y < half.size.y; ++y) {
-        for (int x = 0; x < half.size.x; ++x) {
-            glm::ivec4 sum(2);
-            for (const IVec2 step : {IVec2(0, 0), IVec2(1, 0), IVec2(0, 1), IVec2(1, 1)}) {
-                sum += glm::ivec4(Unpack(&bytes[Offset(glm::min(2 * IVec2(x, y) + step, size - 1))], format));
-            }
-            Pack(Rgba(sum / 4), &half.bytes[half.Offset({x, y})], format);
+        const std::uint8_t *low = Row(2 * y).data(), *high = Row(std::min(2 * y + 1, size.y - 1)).data();
+        std::uint8_t* to = half.Row(y).data();
+        for (int x = 0; x < half.size.x; ++x, low += 2 * pixel, high += 2 * pixel) {
+            for (int i = 0; i < pixel; ++i) *to++ = (low[i] + low[i + next] + high[i] + high[i + next] + 2) / 4;
         }
     }
     return half;

@@ -49,6 +49,8 @@ public:
     /// Copies a whole bitmap of any format into this one, its lower left corner at `at`. Throws unless it fits.
     void Paste(const Bitmap& source, IVec2 at);
     Bitmap Converted(PixelFormat to) const;
+    /// The part that has its lower left corner at `at`. It must lie inside.
+    Bitmap Cropped(IVec2 at, IVec2 partSize) const;
     /// Half as wide and as high, down to one pixel: each pixel is the mean of four.
     Bitmap Halved() const;
 

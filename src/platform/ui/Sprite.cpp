@@ -47,6 +47,12 @@ Sprite::Sprite(Asset<Texture> texture) : Sprite(texture, {{0, 0}, texture->Size(
 
 Sprite::Sprite(Asset<Texture> texture, const Rect& area) : name(texture->name), texture(texture), area(area) {}
 
+Asset<Sprite> Sprite::Part(const Rect& part) const {
+    auto sprite = std::make_shared<Sprite>(texture, Rect{area.min + part.min, area.min + part.max});
+    sprite->packed.resize(packed.size());
+    return sprite;
+}
+
 AtlasRegion Sprite::RegionAt(float scale) {
     const Vec2 whole = texture->Size();
     if (packed.empty()) return {texture.get(), {area.min / whole, area.max / whole}};
@@ -56,10 +62,11 @@ AtlasRegion Sprite::RegionAt(float scale) {
     AtlasRegion& region = packed[halvings];
     if (!region.texture) {
         Bitmap pixels = texture->ReadBack();
+        if (Size() != whole) pixels = pixels.Cropped(area.min, Size());
         if (pixels.Format() != PixelFormat::RGBA32) pixels = pixels.Converted(PixelFormat::RGBA32);
         for (int i = 0; i < halvings; ++i) pixels = HalvedByAlpha(pixels);
         // An odd side was rounded up, and what that added is no part of the picture.
-        const Rect used{{0, 0}, whole / Vec2(pixels.Size() << halvings)};
+        const Rect used{{0, 0}, Size() / Vec2(pixels.Size() << halvings)};
         region = Atlas::Shared().Add(std::move(pixels)).Part(used);
     }
     return region;

@@ -20,6 +20,9 @@ public:
     explicit Sprite(Asset<Texture> texture);
     Sprite(Asset<Texture> texture, const Rect& area);
 
+    /// A part of this picture, in pixels from its lower left corner. It enters the atlas if this one would.
+    Asset<Sprite> Part(const Rect& part) const;
+
     Vec2 Size() const { return area.Size(); }
     /// The picture for a place where each of its pixels covers this many of the screen's.
     AtlasRegion RegionAt(float scale);

@@ -11,9 +11,9 @@ namespace {
 using namespace Kit;
 
 constexpr int kColumns = 3;
-constexpr float kItemSide = 264;
-constexpr float kItemPitch = 298;
-constexpr float kItemRadius = 48;
+constexpr float kTileSide = 264;
+constexpr float kTilePitch = 298;
+constexpr float kTileRadius = 48;
 
 constexpr Place kBuyButton{{-220, 146}, {420, 180}, kBottom};
 constexpr Place kAdvertButton{{220, 146}, {420, 180}, kBottom};
@@ -33,17 +33,17 @@ void AddStage(GameObject& card, SkinPanel& panel) {
     panel.gameGoldText = gold.text;
 }
 
-void AddItem(GameObject& root, int skinID) {
+void AddTile(GameObject& root, int skinID) {
     const Vec2 cell{skinID % kColumns - 1, 0.5f - static_cast<float>(skinID / kColumns)};
-    GameObject& item = TouchArea(root, fmt::format("skin{}", skinID), Square(cell * kItemPitch, kItemSide)).Object();
-    Plate(item, "plate", Square({}, kItemSide), Palette::kWell, kItemRadius);
+    GameObject& item = TouchArea(root, fmt::format("skin{}", skinID), Square(cell * kTilePitch, kTileSide)).Object();
+    Plate(item, "plate", Square({}, kTileSide), Palette::kWell, kTileRadius);
 
-    GameObject& highlight = Plate(item, "highlight", Square({}, kItemSide), Rgb(0xFFB92E), kItemRadius).Object();
-    Icon(highlight, "rays", "Rays", Square({}, kItemSide));
-    Icon(highlight, "rim", "Shop/Rim", Square({}, kItemSide + 6), Palette::kSunshine);
+    GameObject& highlight = Plate(item, "highlight", Square({}, kTileSide), Rgb(0xFFB92E), kTileRadius).Object();
+    Icon(highlight, "rays", "Rays", Square({}, kTileSide));
+    Icon(highlight, "rim", "Shop/Rim", Square({}, kTileSide + 6), Palette::kSunshine);
 
     GameObject& inUse = Node(item, "inUse");
-    Icon(inUse, "rim", "Shop/Rim", Square({}, kItemSide + 20), Palette::kGreen.face);
+    Icon(inUse, "rim", "Shop/Rim", Square({}, kTileSide + 20), Palette::kGreen.face);
     GameObject& badge = Plate(inUse, "badge", Square({108, -106}, 80), Palette::kGreen.edge).Object();
     Plate(badge, "face", Square({}, 68), Palette::kGreen.face);
     Icon(badge, "check", "Icon/Check", Square({}, 46));
@@ -120,7 +120,7 @@ void BuildSkinPanel(GameObject& object) {
     panel.itemRoot = Node(card, "itemRoot", {{0, -928}, {}, kTop});
     for (int id = 0; id < SkinPanel::kSkinCount; ++id) {
         panel.iconSprList[id] = Resources::Load<Sprite>(fmt::format("Skins/icon{}", id));
-        AddItem(*panel.itemRoot, id);
+        AddTile(*panel.itemRoot, id);
     }
     AddBuyButtons(card, panel);
     AddAdvertButtons(card, panel);

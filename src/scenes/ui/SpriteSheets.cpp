@@ -1,23 +1,22 @@
 #include "scenes/ui/SpriteSheets.h"
 
-#include "platform/render/Texture.h"
 #include "scenes/ui/Kit.h"
 
 namespace volleyn {
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kCellsInARow = 6;
 
 /// The square cells of some rows of a picture, in reading order.
 Sprites Cells(std::string_view path, int firstRow, int rowCount) {
-    const auto sheet = Resources::Load<Texture>(path);
+    const auto sheet = Resources::Load<Sprite>(path);
     const Vec2 size = sheet->Size();
-    const float side = size.x / kColumns;
+    const float side = size.x / kCellsInARow;
     Sprites cells;
     for (int row = firstRow; row < firstRow + rowCount; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
+        for (int column = 0; column < kCellsInARow; ++column) {
             const Vec2 corner = Vec2(0, size.y) + Vec2(column, -row - 1) * side;
-            cells.push_back(std::make_shared<Sprite>(sheet, Rect{corner, corner + side}));
+            cells.push_back(sheet->Part({corner, corner + side}));
         }
     }
     return cells;
@@ -26,7 +25,7 @@ Sprites Cells(std::string_view path, int firstRow, int rowCount) {
 }  // namespace
 
 Sprites LevelIcons() {
-    return Cells("UI/Badges", 0, kColumns);
+    return Cells("UI/Badges", 0, kCellsInARow);
 }
 
 Sprites PassiveItemIcons() {
