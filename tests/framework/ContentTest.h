@@ -19,8 +19,7 @@ struct ContentTest : AppTest {
     static Bytes Pack(const std::string& name, std::initializer_list<const char*> assets) {
         const TempFolder work;
         for (const char* asset : assets) WriteFileAtomically(work.Path() / "in" / asset, asset);
-        const auto output =
-            RunProcess({ProgramFolder() / "volleyn-pack", name, work.Path() / "in", work.Path() / "out"});
+        const auto output = RunProcess(CommandFor("volleyn-pack", {name, work.Path() / "in", work.Path() / "out"}));
         EXPECT_EQ(output.error, "");
         return ReadFile(work.Path() / "out").value();
     }

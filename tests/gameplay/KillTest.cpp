@@ -73,8 +73,8 @@ protected:
 
     void PlayAndKill(Moment moment) {
         fs::remove(journalFile);
-        ChildProcess game({ProgramFolder() / "volleyn-drive", "--data-dir", victimsFolder, "--scene",
-                           std::string(GetParam()), "--seed", std::to_string(dice.Next())});
+        ChildProcess game(CommandFor("volleyn-drive", {"--data-dir", victimsFolder, "--scene", std::string(GetParam()),
+                                                       "--seed", std::to_string(dice.Next())}));
         game.WriteLine("journal " + journalFile.string());
         if (moment != Moment::AtTheStart) LeadUpTo(moment, game);
         game.WriteLine("play 30");

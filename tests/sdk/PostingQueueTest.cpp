@@ -178,7 +178,7 @@ private:
 
     void PlayUntil(const std::function<bool()>& isTime) {
         ChildProcess game(
-            {ProgramFolder() / "volleyn-drive", "--data-dir", options.dataFolder, "--overlay", options.overlayFolder});
+            CommandFor("volleyn-drive", {"--data-dir", options.dataFolder, "--overlay", options.overlayFolder}));
         game.WriteLine("sdk start");
         for (int i = 0; i < kRecordsPerRun; ++i) game.WriteLine(fmt::format("sdk operation {}", ++lastSerial));
         game.WriteLine("frames 2000000000");

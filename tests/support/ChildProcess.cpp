@@ -20,7 +20,7 @@ int Spawn(std::vector<std::string>& command, int channel, pid_t& id) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&actions, channel, stream);
-    const int error = posix_spawn(&id, words.front(), &actions, nullptr, words.data(), environ);
+    const int error = posix_spawnp(&id, words.front(), &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return error;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
@@ -11,6 +12,14 @@ namespace volleyn {
 /// The build folder, where the programs stand.
 inline std::filesystem::path ProgramFolder() {
     return Resources::Folder().parent_path();
+}
+
+/// The command that runs one of our programs; in a build for another processor, under its emulator.
+inline std::vector<std::string> CommandFor(std::string_view program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{VOLLEYN_EMULATOR_WORDS};
+    command.push_back(ProgramFolder() / program);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
 }
 
 /// A file of tests/fixtures.

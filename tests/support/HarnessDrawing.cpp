@@ -14,7 +14,8 @@ Static<Asset<Texture>> picture;
 }  // namespace
 
 int Harness::Draw() {
-    static const auto context = Window::OpenOffscreen({1, 1});
+    // Never closed: the leak checker would blame us for what the GL driver forgets when it is unloaded.
+    [[gnu::used]] static const Window* const context = Window::OpenOffscreen({1, 1}).release();
     if (!picture || picture->Size() != Screen::Size()) {
         picture = std::make_shared<Texture>(Screen::Size(), PixelFormat::RGBA32);
     }
