@@ -2,7 +2,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in plain string concatenation.
     add_compile_options(-Wno-restrict)
-    # It also takes the sources that a unity build includes for headers.
+    # It also takes sources that are compiled together as one unit for headers.
     add_compile_options(-Wno-subobject-linkage)
 else()
     # Clang blames us for what libstdc++ 12 has deprecated and still calls itself.

@@ -8,6 +8,7 @@
 #include "core/util/StringUtils.h"
 #include "platform/storage/Files.h"
 #include "support/AppTest.h"
+#include "support/Fixtures.h"
 #include "support/Throws.h"
 
 namespace volleyn {
@@ -95,6 +96,8 @@ TEST_F(Processes, AValueStaysOneArgument) {
     EXPECT_EQ(StartProcess("printf", R"([%s] "two words" ${v} \"q\" "")", false, 0, {{"v", R"(a "b; $(id))"}}),
               R"([two words][a "b; $(id)]["q"][])");
     EXPECT_EQ(ErrorOf([] { StartProcess("ls -l", ""); }), "Command should be an application name without arguments.");
+    // Under an emulator, posix_spawn cannot tell that the program is missing.
+    if (kIsEmulated) return;
     EXPECT_THROW(StartProcess("/no/such/program", ""), std::system_error);
 }
 

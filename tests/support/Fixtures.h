@@ -14,6 +14,8 @@ inline std::filesystem::path ProgramFolder() {
     return Resources::Folder().parent_path();
 }
 
+inline constexpr bool kIsEmulated = std::initializer_list<const char*>{VOLLEYN_EMULATOR_WORDS}.size() > 0;
+
 /// The command that runs one of our programs; in a build for another processor, under its emulator.
 inline std::vector<std::string> CommandFor(std::string_view program, const std::vector<std::string>& arguments) {
     std::vector<std::string> command{VOLLEYN_EMULATOR_WORDS};
