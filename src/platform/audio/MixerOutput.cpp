@@ -103,10 +103,10 @@ private:
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
     const Hush hush;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return std::make_shared<MixerOutput>();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+        return std::make_shared<MixerOutput>();
     }
+    // The driver is left running: to shut it down would hold up the start by a tenth of a second.
     return std::make_shared<AudioOutput>();
 }
 
