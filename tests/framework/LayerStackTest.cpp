@@ -1,8 +1,10 @@
 #include "core/events/EventDispatcher.h"
+#include "core/tasks/AsyncTaskScheduler.h"
 #include "core/util/GameData.h"
 #include "framework/LayerTest.h"
 #include "framework/animation/UIAnimation.h"
 #include "framework/resources/AudioManager.h"
+#include "platform/app/Quit.h"
 
 namespace volleyn {
 namespace {
@@ -257,6 +259,21 @@ TEST_F(LayerStack, TheMainObjectStartsAndStopsTheFramework) {
     EXPECT_THAT(Settle(), ElementsAre("cleared"));
     EXPECT_THROW(LayerManager::Instance(), std::logic_error);
     EXPECT_NE(AudioManager::Instance().PlaySound("btnClick"), nullptr);
+}
+
+TEST_F(LayerStack, TheTasksOfLaterScenesRunUntilTheApplicationEnds) {
+    const auto taskRuns = [this] {
+        AsyncTaskScheduler::PostDelayed([this] { journal.push_back("task"); }, 0.1f);
+        return Settle() == Journal{"task"};
+    };
+    for (const bool quitting : {false, true}) {
+        Begin();
+        journal.clear();
+        if (quitting) Quit();
+        Destroy(main->Object());
+        RunFrames();
+        EXPECT_EQ(taskRuns(), !quitting);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/resources/AudioManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/widgets/SceneUtil.h"
+#include "platform/app/Quit.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
@@ -77,14 +78,16 @@ void GameMainBase::OnApplicationPause(bool isPaused) {
         OnAppPause();
         EventDispatcher<>::Trigger(EventDef::APP_PAUSE);
     } else {
-        const auto duration = static_cast<float>(mPauseTime > 0 ? now - mPauseTime : 0);
+        // A clock that has started again since the pause tells nothing of its length.
+        const auto duration = static_cast<float>(mPauseTime > 0 && mPauseTime < now ? now - mPauseTime : 0);
         OnAppResume(duration);
         EventDispatcher<float>::Trigger(EventDef::APP_RESUME, duration);
     }
 }
 
 void GameMainBase::OnDestroy() {
-    AsyncTaskScheduler::NotifyApplicationIsQuitting();
+    // The scheduler serves the scenes that follow, too: it ends only with the application.
+    if (IsQuitting()) AsyncTaskScheduler::NotifyApplicationIsQuitting();
     AudioManager::Clear();
     ResourceManager::Clear();
     EventDispatcher<>::Clear();

@@ -104,4 +104,8 @@ void Quit() {
     Current().quitting = true;
 }
 
+bool IsQuitting() {
+    return Current().IsQuitting();
+}
+
 }  // namespace volleyn

@@ -4,5 +4,7 @@ namespace volleyn {
 
 /// Asks the running Application to shut down cleanly after this frame.
 void Quit();
+/// Whether Quit has been asked.
+bool IsQuitting();
 
 }  // namespace volleyn
