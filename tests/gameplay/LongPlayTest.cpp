@@ -78,6 +78,12 @@ TEST_P(LongPlay, NothingGoesWrongWhateverThePlayerDoes) {
     fmt::print("heap: {:.1f} MB in the first hour, {:.1f} MB later\n", firstHoursPeak, laterPeak);
     EXPECT_LE(laterPeak, 1.1 * firstHoursPeak);
     EXPECT_GT(player.tally["launch"], 5 * minutes);
+
+    // The game's own flow leaves the publishing SDK idle: playing sends nothing anywhere.
+    EXPECT_FALSE(GameObject::Find("GameSdkManager"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "post_datas.txt"));
+    EXPECT_THAT(host->attribution.TakeCalls(), IsEmpty());
+    EXPECT_THAT(host->mediation.TakeCalls(), IsEmpty());
 }
 
 class TheReferee : public TableTest {};

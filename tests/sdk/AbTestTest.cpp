@@ -1,5 +1,7 @@
 #include "core/crypto/Cipher.h"
 #include "sdk/SdkTest.h"
+#include "support/ChildProcess.h"
+#include "support/Fixtures.h"
 
 namespace volleyn::GameSdk {
 namespace {
@@ -80,6 +82,39 @@ TEST_F(AbTests, EveryFailureCallsBackWithNullAndLeavesNoTrace) {
     for (const Reply& failure : kFailures) EXPECT_EQ(Ask(failure), Json()) << failure.body;
     EXPECT_THAT(StoredIds(), ElementsAre("", "", ""));
     EXPECT_THAT(TakeFields({"pn"}), ElementsAre("1"));
+}
+
+/// The driver's commands, in a game of its own on the same data.
+class DrivenSdk : public AbTests {
+protected:
+    void SetUp() override {}
+
+    Json Do(ChildProcess& game, const std::string& line) {
+        game.WriteLine(line);
+        const Json answer = Json::parse(game.ReadLine().value_or("null"));
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer;
+        return answer;
+    }
+};
+
+TEST_F(DrivenSdk, StartsTheSdkHandsOnMessagesAndAsksForTheGroup) {
+    server.Answer("/cfg", {.body = Sealed(kGroup)});
+    ChildProcess game(
+        CommandFor("volleyn-drive", {"--data-dir", options.dataFolder, "--overlay", options.overlayFolder}));
+    Do(game, "sdk start");
+    Do(game, R"(message AppsFlyerTrackerCallbacks didReceiveConversionData {"pid":  "a b"})");
+    Do(game, "sdk operation played");
+    EXPECT_EQ(Do(game, "sdk abtest")["data"], Json::parse(kGroup)["datas"]);
+
+    constexpr std::size_t kRecords = 5;
+    for (int waits = 0; server.Requests("/stats").size() < kRecords && waits < 100; ++waits) Do(game, "wait 0.1");
+    Texts records;
+    for (const auto& request : server.Requests("/stats")) {
+        const Json record = Json::parse(request.body).at(0);
+        records.push_back(
+            fmt::format("{} {}{}", IntOf(record, "pn"), GameSdk::TextOf(record, "op"), GameSdk::TextOf(record, "af")));
+    }
+    EXPECT_THAT(records, ElementsAre("1 ", R"(2 {"pid":  "a b"})", "4 played", "6 ab_request", "6 ab_retention"));
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ TEST_F(MediationThreads, AnInterstitialIsShownReportedAndLoadedAgain) {
     EXPECT_THAT(outcomes, ElementsAre("finish", "either way"));
 }
 
+TEST_F(MediationThreads, AnIdOfBothFullScreenFormatsIsReportedAsTheRewardedOne) {
+    AdsManager& ads = StartAds();
+    TakePayloads();
+    ads.InitIAD("R");
+    EXPECT_THAT(TakeFields({"se", "ac", "pt"}), ElementsAre("f_ad_r reward R"));
+}
+
 TEST_F(MediationThreads, ARewardIsPaidOnlyWhenEarnedAlsoJustAfterTheClose) {
     const std::pair<std::vector<AdEvent::Kind>, const char*> kCases[] = {
         {{Displayed, RewardReceived, Hidden}, "reward"},
