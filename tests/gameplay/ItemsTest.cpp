@@ -29,6 +29,12 @@ protected:
 
     static bool IsLidOn() { return TheLevel().ceilingObj->colliderObj->IsEnabled(); }
 
+    bool HasVibrated(int milliseconds) const {
+        return std::ranges::any_of(host->RequestsFor("vibrator"), [=](const ScriptedHost::Request& request) {
+            return request.arguments == HostArguments{milliseconds};
+        });
+    }
+
     void ExpectPlayGoesOn() {
         Rules().curExp = -100;  // So that no level-up gets in the way.
         for (int launch = 0; launch < 2; ++launch) {
@@ -78,6 +84,7 @@ TEST_F(Items, TheHammerMakesEveryBoxJumpAndHoldsTheLaunchMeanwhile) {
     RunSeconds(0.4f);
     for (const BoxObj* box : Boxes()) EXPECT_GT(box->Object().Position().y, 1.8f);
     EXPECT_THAT(TakeSounds(), Contains("hammer"));
+    EXPECT_TRUE(HasVibrated(300));
 
     ASSERT_TRUE(RunUntil([] { return !TheLevel().IsUseItem(2); }, 3.3f));
     EXPECT_EQ(Camera::Main()->Object().Position(), camera);
@@ -140,6 +147,7 @@ TEST_P(ItemsInEachMode, TheBombLandsWaitsForABoxAndScattersThem) {
     bomb->Object().SetPosition(center);
     for (int level = 1; const Vec3 side : {kRight, -kRight, kForward}) PlaceBox(level++, center + side * 0.91f);
     ASSERT_TRUE(RunUntil([] { return !TheLevel().IsHasPassiveItem(); }, 1.2f));
+    EXPECT_TRUE(HasVibrated(200));
     RunSeconds(0.2f);
     for (const BoxObj* box : Boxes()) EXPECT_GT(distance(box->Object().Position(), center), 2);
     RunSeconds(2);

@@ -87,7 +87,7 @@ void AddAimLine(MainMenu& menu) {
 }
 
 void AddLights(MainMenu& menu) {
-    menu.holeLight = EdgeGlow(menu.Object(), "holeLight", Rgb(0x6A22E0));
+    menu.holeLight = EdgeGlow(menu.Object(), "holeLight", Rgb(0xD77BFF));
     menu.warningLine = EdgeGlow(menu.Object(), "warningLine", Palette::kRed.face);
     menu.warningLine2 = EdgeGlow(menu.Object(), "warningLine2", Palette::kOrange.face);
 }
