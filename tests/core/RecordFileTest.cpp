@@ -84,6 +84,10 @@ TEST_F(Records, TextIdsHoldSixteenBytes) {
     EXPECT_EQ(ErrorOf([&] { file->SaveRecord(file->GetRecord("0123456789abcdefg")); }),
               "id=0123456789abcdefg longer than 16");
     file->CloseFile(false);
+    EXPECT_EQ(Content(),
+              "version:\0\0\0\0head_sz:\x24\0\0\0item_sz:\x10\0\0\0"
+              "0123456789abcdef"
+              "caf\u00E9\0\0\0\0\0\0\0\0\0\0\0"s);
     EXPECT_EQ(Names::GetFile("file")->GetRecord("0123456789abcdef").position, 36);
     EXPECT_EQ(Names::GetFile("file")->GetRecord("caf\u00E9").position, 52);
 }
