@@ -110,6 +110,37 @@ TEST_F(Records, AFileCutWithinItsHeaderStartsAgain) {
     }
 }
 
+// Only the version is read from the header, and the rest of a record that is cut short is written over.
+TEST_F(Records, SurviveFilesCutOrGarbledAtEveryByte) {
+    const auto file = Scores::GetFile("file");
+    for (const int id : {1, 2, 3}) file->GetRecord(id).who = "abc";
+    file->CloseFile(true);
+    const Bytes whole = Content();
+    const auto addTo = [](ByteView content) {
+        WriteFileAtomically(RecordTable::SaveDirectory() / "damaged", content);
+        const auto damaged = Scores::GetFile("damaged");
+        damaged->SaveRecord(damaged->GetRecord(9));
+        damaged->CloseFile(false);
+        std::vector<int> ids;
+        for (const Score<>* record : Scores::GetFile("damaged")->GetAllRecordsList()) ids.push_back(record->intId);
+        Scores::GetFile("damaged")->CloseFile(false);
+        return std::pair(ids, Content("damaged").size());
+    };
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const std::size_t kept = at < 40 ? 0 : (at - 40) / 12;
+        std::vector<int> ids{1, 2, 3};
+        ids.resize(kept);
+        ids.push_back(9);
+        EXPECT_EQ(addTo(whole.substr(0, at)), std::pair(ids, 40 + 12 * (kept + 1))) << at;
+
+        Bytes garbled = whole;
+        garbled[at] = static_cast<char>(~garbled[at]);
+        const std::string error = ErrorOf([&] { EXPECT_THAT(addTo(garbled).first, SizeIs(4)) << at; });
+        EXPECT_EQ(error, at == 11 ? "Update version is not implemented. Could clear app datas." : "") << at;
+    }
+}
+
 TEST_F(Records, AnOlderVersionAndARepeatedIdAreRefused) {
     RecordFile<Score<2>>::GetFile("file");
     EXPECT_NO_THROW(RecordFile<Score<1>>::GetFile("file"));
