@@ -22,7 +22,7 @@ void Check(int error, const char* what) {
     if (error != 0) throw std::runtime_error(fmt::format("cannot {}: -0x{:04x}", what, -error));
 }
 
-const unsigned char* Bytes(const std::string& text) {
+const unsigned char* AsBytes(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.c_str());
 }
 
@@ -47,9 +47,9 @@ public:
     // PEM is read with its terminating zero.
     Listener(const std::string& certificatePem, const std::string& keyPem) {
         Check(mbedtls_ctr_drbg_seed(&random, mbedtls_entropy_func, &entropy, nullptr, 0), "seed");
-        Check(mbedtls_x509_crt_parse(&certificate, Bytes(certificatePem), certificatePem.size() + 1),
+        Check(mbedtls_x509_crt_parse(&certificate, AsBytes(certificatePem), certificatePem.size() + 1),
               "read the certificate");
-        Check(mbedtls_pk_parse_key(&key, Bytes(keyPem), keyPem.size() + 1, nullptr, 0), "read the key");
+        Check(mbedtls_pk_parse_key(&key, AsBytes(keyPem), keyPem.size() + 1, nullptr, 0), "read the key");
         Check(mbedtls_ssl_config_defaults(&config, MBEDTLS_SSL_IS_SERVER, MBEDTLS_SSL_TRANSPORT_STREAM,
                                           MBEDTLS_SSL_PRESET_DEFAULT),
               "configure");
