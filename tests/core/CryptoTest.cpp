@@ -43,11 +43,14 @@ TEST(Cipher, TextFromBytesIsAlwaysValidUtf8) {
 }
 
 TEST(Cipher, DesMatchesFips81AndOpenSsl) {
-    const Bytes key = Hex("0123456789abcdef");
-    const Bytes sealed = EncryptDES("Now is the time for all ", key);
-    EXPECT_THAT(sealed, StartsWith(Hex("3fa40e8a984d48156a271787ab8883f9893d51ec4b563b53")));
-    EXPECT_EQ(sealed.size(), 32u);
-    EXPECT_EQ(DecryptDES(sealed, key), "Now is the time for all ");
+    for (const auto& [key, plain, blocks] : {std::tuple{"0123456789abcdef", Bytes("Now is the time for all "),
+                                                        "3fa40e8a984d48156a271787ab8883f9893d51ec4b563b53"},
+                                             {"133457799bbcdff1", Hex("0123456789abcdef"), "85e813540f0ab405"}}) {
+        const Bytes sealed = EncryptDES(plain, Hex(key));
+        EXPECT_THAT(sealed, StartsWith(Hex(blocks))) << key;
+        EXPECT_EQ(sealed.size(), plain.size() + 8) << "a whole block of padding";
+        EXPECT_EQ(DecryptDES(sealed, Hex(key)), plain);
+    }
     EXPECT_EQ(BytesToBase64String(EncryptDES("Volleyn", "12345678")), "cWIOBBoCeZ0=");
 }
 
@@ -68,9 +71,23 @@ TEST(Cipher, DesKeysGetOddParity) {
 }
 
 TEST(Cipher, HashesMatchRfc4231AndRfc1321) {
-    EXPECT_EQ(EncryptHmacSHA256("what do ya want for nothing?", "Jefe"),
-              Hex("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
-    EXPECT_EQ(HashMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
+    const std::tuple<Bytes, Bytes, const char*> macs[] = {
+        {Bytes(20, '\x0B'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {Bytes(20, '\xAA'), Bytes(50, '\xDD'), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {Bytes(131, '\xAA'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const auto& [key, text, mac] : macs) EXPECT_EQ(EncryptHmacSHA256(text, key), Hex(mac)) << text;
+
+    for (const auto& [text, digest] :
+         {std::pair<std::string, const char*>{"a", "0cc175b9c0f1b6a831c399e269772661"},
+          {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+          {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+          {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+          {fmt::format("{0}{0}{0}{0}{0}{0}{0}{0}", "1234567890"), "57edf4a22be3c955ac49da2e2107b67a"}}) {
+        EXPECT_EQ(HashMD5(text), digest);
+    }
     EXPECT_EQ(HashMD5(""), "");
 }
 

@@ -84,6 +84,10 @@ TEST_F(Records, TextIdsHoldSixteenBytes) {
     EXPECT_EQ(ErrorOf([&] { file->SaveRecord(file->GetRecord("0123456789abcdefg")); }),
               "id=0123456789abcdefg longer than 16");
     file->CloseFile(false);
+    EXPECT_EQ(Content(),
+              "version:\0\0\0\0head_sz:\x24\0\0\0item_sz:\x10\0\0\0"
+              "0123456789abcdef"
+              "caf\u00E9\0\0\0\0\0\0\0\0\0\0\0"s);
     EXPECT_EQ(Names::GetFile("file")->GetRecord("0123456789abcdef").position, 36);
     EXPECT_EQ(Names::GetFile("file")->GetRecord("caf\u00E9").position, 52);
 }
@@ -103,6 +107,37 @@ TEST_F(Records, AFileCutWithinItsHeaderStartsAgain) {
         RestartWith(idsHeader.substr(0, length));
         Ids::GetFile("file")->SaveRecord(Ids::GetFile("file")->GetRecord(1));
         EXPECT_EQ(Content(), idsHeader + "\1\0\0\0"s) << length;
+    }
+}
+
+// Only the version is read from the header, and the rest of a record that is cut short is written over.
+TEST_F(Records, SurviveFilesCutOrGarbledAtEveryByte) {
+    const auto file = Scores::GetFile("file");
+    for (const int id : {1, 2, 3}) file->GetRecord(id).who = "abc";
+    file->CloseFile(true);
+    const Bytes whole = Content();
+    const auto addTo = [](ByteView content) {
+        WriteFileAtomically(RecordTable::SaveDirectory() / "damaged", content);
+        const auto damaged = Scores::GetFile("damaged");
+        damaged->SaveRecord(damaged->GetRecord(9));
+        damaged->CloseFile(false);
+        std::vector<int> ids;
+        for (const Score<>* record : Scores::GetFile("damaged")->GetAllRecordsList()) ids.push_back(record->intId);
+        Scores::GetFile("damaged")->CloseFile(false);
+        return std::pair(ids, Content("damaged").size());
+    };
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const std::size_t kept = at < 40 ? 0 : (at - 40) / 12;
+        std::vector<int> ids{1, 2, 3};
+        ids.resize(kept);
+        ids.push_back(9);
+        EXPECT_EQ(addTo(whole.substr(0, at)), std::pair(ids, 40 + 12 * (kept + 1))) << at;
+
+        Bytes garbled = whole;
+        garbled[at] = static_cast<char>(~garbled[at]);
+        const std::string error = ErrorOf([&] { EXPECT_THAT(addTo(garbled).first, SizeIs(4)) << at; });
+        EXPECT_EQ(error, at == 11 ? "Update version is not implemented. Could clear app datas." : "") << at;
     }
 }
 

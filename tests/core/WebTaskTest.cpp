@@ -85,6 +85,14 @@ TEST_F(ThreadedDownloads, DuplicatesShareOneRequest) {
     Task()->StartDownload(false);
     EXPECT_EQ(outcomes.at(3), Outcome("", true));
     EXPECT_FALSE(FileDownloadTask::IsUrlDowndloading(url));
+
+    outcomes.clear();
+    server.Answer("/file", {.status = 503});
+    for (const char* name : {"file", "elsewhere"}) Task(name)->StartDownload(true);
+    ASSERT_TRUE(WaitForOutcomes(2));
+    EXPECT_THAT(outcomes, ElementsAre(Pair(HasSubstr("503"), false), Pair(HasSubstr("503"), true)));
+    EXPECT_THAT(server.Requests(), SizeIs(2));
+    EXPECT_EQ(ReadFile(File()), body);
 }
 
 TEST_F(ThreadedDownloads, ACancelledDownloadLeavesNothingAndCanRunAgain) {

@@ -1,9 +1,11 @@
 #include <cstdlib>
 
 #include "loopback/LoopbackServer.h"
+#include "loopback/SelfSignedServer.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/storage/Files.h"
 #include "support/AppTest.h"
+#include "support/Fixtures.h"
 
 namespace volleyn {
 namespace {
@@ -64,6 +66,15 @@ TEST_F(ThreadedHttp, GoesToWebAddressesOnly) {
         EXPECT_EQ(request.Data(), data) << url;
         EXPECT_EQ(request.Failed(), request.Data().empty()) << url;
     }
+}
+
+// The certificate names the address that is asked for, and only its signer is unknown.
+TEST_F(ThreadedHttp, RefusesACertificateThatNobodyVouchesFor) {
+    const SelfSignedServer impostor(ReadFixture("tls/certificate.pem"), ReadFixture("tls/key.pem"));
+    HttpRequest request(impostor.Url());
+    Exchange(request);
+    EXPECT_TRUE(request.IsNetworkError());
+    EXPECT_THAT(request.Error(), HasSubstr("self-signed certificate"));
 }
 
 TEST_F(ThreadedHttp, AHeaderCannotSmuggleAnother) {
