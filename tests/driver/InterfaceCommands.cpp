@@ -1,5 +1,8 @@
 #include "driver/Driver.h"
 #include "platform/ui/Canvas.h"
+#include "screens/economy/GetCashPanel.h"
+#include "screens/economy/NetErrorPanel.h"
+#include "screens/menu/MainMenu.h"
 #include "support/Screenful.h"
 
 namespace volleyn {
@@ -27,11 +30,27 @@ void ListShown(Arguments&, Answer& answer) {
     }
 }
 
+/// The pop-ups that nothing in the game opens.
+void Open(Arguments& arguments, Answer&) {
+    const std::string name = arguments.Word();
+    if (name == "language") {
+        Harness::Find("languagePanel").SetActive(true);
+    } else if (name == "noNetwork") {
+        NetErrorPanel::ShowPanel();
+    } else if (name == "gift" || name == "roll") {
+        MainMenu::sInstance->ShowGetCash();
+        MainMenu::sInstance->getCashPanel->ShowRoll(name == "roll");
+    } else {
+        throw std::invalid_argument("no such pop-up: " + name);
+    }
+}
+
 }  // namespace
 
 void AddInterfaceCommands(Driver& driver) {
     driver.Add("click", [&](Arguments& in, Answer&) { driver.harness.Click(in.Rest()); });
     driver.Add("ui", ListShown);
+    driver.Add("open", Open);
 }
 
 }  // namespace volleyn

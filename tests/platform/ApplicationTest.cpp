@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/host/Device.h"
 #include "platform/storage/Files.h"
 #include "support/AppTest.h"
 
@@ -100,6 +101,27 @@ TEST_F(Running, ASourcePlaysForItsClipsLengthWithoutADevice) {
     RunSeconds(0.2f);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_THAT(TakeSounds(), ElementsAre("tune"));
+}
+
+TEST(Desktop, SpeaksTheLanguageOfItsLocale) {
+    const char* const variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* variable : variables) {
+        const char* value = std::getenv(variable);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(variable);
+    }
+    const std::tuple<const char*, const char*, const char*> locales[] = {
+        {"LANG", "de_DE.UTF-8", "de"}, {"LC_MESSAGES", "pt_BR", "pt"}, {"LC_ALL", "th_TH.UTF-8@thai", "th"},
+        {"LC_ALL", "fr", "fr"},        {"LC_ALL", "C", "en"},
+    };
+    for (const auto& [variable, locale, language] : locales) {
+        setenv(variable, locale, 1);
+        EXPECT_EQ(Device::Detect().language, language) << locale;
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        saved[i] ? setenv(variables[i], saved[i]->c_str(), 1) : unsetenv(variables[i]);
+    }
 }
 
 }  // namespace

@@ -89,6 +89,20 @@ TEST_F(Texts, MarkupColoursAndLeavesGaps) {
     EXPECT_EQ(glyphs[3].color, std::nullopt);
 }
 
+TEST_F(Texts, ThaiMarksFitTheLetterTheySitOn) {
+    const auto toneMark = [&](std::string_view syllable) {
+        return PutText(syllable, {900, 100}).Layout().glyphs.back();
+    };
+    // The tone mark rises above a vowel that sits over the letter, and moves aside for a letter with a tall stem.
+    const PlacedGlyph low = toneMark("ท่"), raised = toneMark("ที่"), aside = toneMark("ป่");
+    EXPECT_NE(raised.id, low.id);
+    EXPECT_LT(aside.offset.x, low.offset.x);
+    for (const PlacedGlyph& mark : {low, raised, aside}) {
+        EXPECT_EQ(mark.advance, 0);
+        EXPECT_EQ(mark.source, 0u);
+    }
+}
+
 TEST_F(Texts, AMissingGlyphIsAFaultOnceEvenWithoutDrawing) {
     PutText("ok \U0001F600", {300, 100});
     RunFrames(3);

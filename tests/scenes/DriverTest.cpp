@@ -51,13 +51,29 @@ TEST_F(DriverProtocol, PlaysAMergeAndReportsIt) {
 TEST_F(DriverProtocol, AnswersAMistakeAndGoesOn) {
     Do("seconds 1");
     for (const char* line : {"dance", "frames", "frames many", "set key colour red", "click settingBtn",
-                             "click nothing", "place 0 0 1 0", "profile 0"}) {
+                             "click nothing", "place 0 0 1 0", "profile 0", "open nothing"}) {
         const json answer = Ask(line);
         EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << line;
     }
     Do("set greeting text good  morning");
     EXPECT_EQ(Do("get greeting")["value"], "good  morning");
     EXPECT_EQ(Do("get nothing")["value"], nullptr);
+}
+
+TEST_F(DriverProtocol, OpensThePopupsThatTheGameNeverOpens) {
+    Do("seconds 1");
+    Do("click helpPanel/okBtn");
+    const std::pair<const char*, const char*> popups[] = {{"gift", "getCashPanel"},
+                                                          {"roll", "getCashPanel"},
+                                                          {"language", "languagePanel"},
+                                                          {"noNetwork", "netErrorPopup"}};
+    for (const auto& [name, panel] : popups) {
+        Do(fmt::format("open {}", name));
+        Do("seconds 0.5");
+        EXPECT_EQ(Do("state")["panels"], json{panel}) << name;
+        Do(fmt::format("click {}/closeBtn", panel));
+    }
+    EXPECT_EQ(Do("events")["errors"], json::array());
 }
 
 TEST_F(DriverProtocol, DrawsWithoutADisplay) {
