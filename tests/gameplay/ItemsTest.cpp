@@ -70,12 +70,12 @@ TEST_P(ItemsInEachMode, TheRainbowBallReplacesTheWaitingBoxAndMergesWithAnything
     ExpectPlayGoesOn();
 }
 
-TEST_F(Items, TheHammerMakesEveryBoxJumpAndHoldsTheLaunchMeanwhile) {
+TEST_F(Items, TheHammerMakesEveryBoxJumpAndHoldsTheNextBoxMeanwhile) {
     Scatter();
     const Vec3 camera = Camera::Main()->Object().Position();
     Click("item2Btn");
-    Shoot(*this);
-    EXPECT_TRUE(TheLevel().IsHasThrowBox());
+    Shoot(*this);  // Still before the strike.
+    EXPECT_FALSE(TheLevel().IsHasThrowBox());
     EXPECT_FALSE(IsLidOn());
 
     RunSeconds(1.2f);
@@ -85,6 +85,7 @@ TEST_F(Items, TheHammerMakesEveryBoxJumpAndHoldsTheLaunchMeanwhile) {
     for (const BoxObj* box : Boxes()) EXPECT_GT(box->Object().Position().y, 1.8f);
     EXPECT_THAT(TakeSounds(), Contains("hammer"));
     EXPECT_TRUE(HasVibrated(300));
+    EXPECT_FALSE(TheLevel().IsHasThrowBox());
 
     ASSERT_TRUE(RunUntil([] { return !TheLevel().IsUseItem(2); }, 3.3f));
     EXPECT_EQ(Camera::Main()->Object().Position(), camera);

@@ -136,11 +136,19 @@ TEST_F(LevelUp, RewardWaitsForTheInterstitialHoweverThatEnds) {
 }
 
 TEST_F(LevelUp, RewardIsNotLostWhenTheInterstitialIsRefusedAfterAll) {
-    MakeAnInterstitialDue();
-    Reach(6);
-    Time().Shift(-1h);
-    TapToContinue();
-    EXPECT_TRUE(IsPushRodOut());
+    for (const bool byTheHost : {false, true}) {
+        EnterEmptyTable();
+        Store().SetInt("passive_item_id", 1);
+        MakeAnInterstitialDue();
+        Reach(6);
+        if (byTheHost) {
+            host->Answer("showInterAd", false);
+        } else {
+            Time().Shift(-1h);
+        }
+        TapToContinue();
+        EXPECT_TRUE(IsPushRodOut()) << (byTheHost ? "declined by the host" : "refused by the cooldown");
+    }
 }
 
 TEST_F(LevelUp, InterstitialMayEndAfterItsScene) {

@@ -59,7 +59,11 @@ TEST_F(Interstitials, TheHostsAnswerRunsItsActionOnceAndTheCooldownStartsWhateve
         bool isAccepted;
         std::string message;
         std::vector<std::string> expected;
-    } kCases[] = {{false, "", {}}, {true, "OnAdsFinish", {"success"}}, {true, "OnAdsFail", {"fail"}}, {true, "", {}}};
+    } kCases[] = {{false, "", {"fail"}},
+                  {false, "OnAdsFinish", {"fail"}},
+                  {true, "OnAdsFinish", {"success"}},
+                  {true, "OnAdsFail", {"fail"}},
+                  {true, "", {}}};
 
     Time().Shift(180s);
     for (const auto& [isAccepted, message, expected] : kCases) {

@@ -89,7 +89,7 @@ BoxObj& LevelCtrl::CreateCashBox() {
 }
 
 void LevelCtrl::DropNewBox() {
-    if (!curThrowObj || !curThrowObj->Object().IsActive() || !isCanThrowBall) return;
+    if (!curThrowObj || !curThrowObj->Object().IsActive()) return;
     if (!isForceStep && Rules().curStepCount <= 0) return TheHud().ShowFreeMovePanel();
 
     Rules().UseStepCount();

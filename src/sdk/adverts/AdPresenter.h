@@ -20,6 +20,12 @@ protected:
         OnAdsFailAction = fail;
     }
 
+    /// For a host that has declined to show the advert, and so will send no answer: it fails now, once.
+    void Abandon() {
+        OnAdsFinishAction = {};
+        OnAdsFail();
+    }
+
 private:
     Action OnAdsFinishAction;
     Action OnAdsFailAction;

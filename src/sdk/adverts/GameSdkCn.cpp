@@ -24,13 +24,19 @@ void AdsManager::Awake() {
 bool AdsManager::ShowInterAd(const Action& success, const Action& fail) {
     if (!TheHost().IsAndroid()) return SucceedAtOnce(success);
     ExpectInterstitial(success, fail);
-    return TheHost().Call<bool>(GameSdk::GetActivity(), "showInterAd");
+    return Ask("showInterAd");
 }
 
 bool AdsManager::ShowRewardAd(const Action& success, const Action& fail) {
     if (!TheHost().IsAndroid()) return SucceedAtOnce(success);
     Expect(success, fail);
-    return TheHost().Call<bool>(GameSdk::GetActivity(), "showRewardAd");
+    return Ask("showRewardAd");
+}
+
+bool AdsManager::Ask(const char* method) {
+    const bool isTaken = TheHost().Call<bool>(GameSdk::GetActivity(), method);
+    if (!isTaken) Abandon();
+    return isTaken;
 }
 
 HostObject GameSdk::GetActivity() {

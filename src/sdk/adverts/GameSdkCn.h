@@ -8,7 +8,8 @@
 /// The bridge to the adverts and statistics of the Android host.
 namespace volleyn::GameSdkCn {
 
-/// Each request answers whether the host took it. Off Android there is nothing to show, and it succeeds at once.
+/// Each request answers whether the host took it; one that it declined has failed. Off Android there is nothing to
+/// show, and it succeeds at once.
 class AdsManager : public AdPresenter {
 public:
     static AdsManager& Instance();
@@ -18,6 +19,7 @@ public:
 
 private:
     void Awake() override;
+    bool Ask(const char* method);
 };
 
 namespace GameSdk {
