@@ -5,7 +5,9 @@
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/save/PlayerPrefsSerialize.h"
 #include "gameplay/save/SaveManager.h"
+#include "platform/ui/Image.h"
 #include "screens/app/LoginPanel.h"
+#include "screens/menu/MainMenu.h"
 #include "support/Fixtures.h"
 
 namespace volleyn {
@@ -34,6 +36,7 @@ TEST_F(BoardSave, AStoredBoardComesBackHeldStillAndThenLive) {
 
     RunSeconds(1.1f);
     EXPECT_THAT(Boxes(), Each(Property(&BoxObj::GetCurState, BoxState::normal)));
+    EXPECT_FLOAT_EQ(MainMenu::sInstance.Value()->failProgressImage->fillAmount, 4 / 30.0f * 1.02f - 0.01f);
     const auto record = Prefs::Load(kKey).value().boxes.at(2);
     EXPECT_THAT(record->id, EndsWith("000000000003"));
     EXPECT_LT(record->posY, 1);
