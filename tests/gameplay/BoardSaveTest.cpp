@@ -5,6 +5,9 @@
 #include "gameplay/box/NormalResCtrl.h"
 #include "gameplay/save/PlayerPrefsSerialize.h"
 #include "gameplay/save/SaveManager.h"
+#include "platform/ui/Image.h"
+#include "screens/app/LoginPanel.h"
+#include "screens/menu/MainMenu.h"
 #include "support/Fixtures.h"
 
 namespace volleyn {
@@ -33,6 +36,7 @@ TEST_F(BoardSave, AStoredBoardComesBackHeldStillAndThenLive) {
 
     RunSeconds(1.1f);
     EXPECT_THAT(Boxes(), Each(Property(&BoxObj::GetCurState, BoxState::normal)));
+    EXPECT_FLOAT_EQ(MainMenu::sInstance.Value()->failProgressImage->fillAmount, 4 / 30.0f * 1.02f - 0.01f);
     const auto record = Prefs::Load(kKey).value().boxes.at(2);
     EXPECT_THAT(record->id, EndsWith("000000000003"));
     EXPECT_LT(record->posY, 1);
@@ -56,6 +60,8 @@ TEST_F(BoardSave, AnEmptyBoardStaysEmptyAndAnUnreadableOneGivesAPreset) {
     EXPECT_THAT(Levels(), IsEmpty());
 
     for (const char* text : {"not Base64!", "", "AAEAAAD/////"}) {
+        // Leaving a table writes its board, so the damage is done on the start screen.
+        Open(kLoginScene);
         Store().SetString(kKey, text);
         Open(kNormalScene);
         EXPECT_THAT(Levels(), Not(IsEmpty()));
@@ -128,6 +134,22 @@ TEST_F(BoardSave, EachModeKeepsItsOwnBoard) {
     EXPECT_THAT(Levels(), ElementsAre(5));
     EnterScene(*this, kSpaceScene);
     EXPECT_THAT(Levels(), ElementsAre(6));
+}
+
+TEST_F(BoardSave, TheLastChangesLeaveWithTheTable) {
+    EnterEmptyTable();
+    RunSeconds(1.1f);
+    Collide(2, 2);
+    Click("homeBtn");
+    RunSeconds(1);
+    Click("startBtn");
+    RunFrames();
+    EXPECT_THAT(Levels(), ElementsAre(3));
+
+    Collide(5, 5, {-2, 0.7f, 6});
+    Restart();
+    EnterScene(*this, kNormalScene);
+    EXPECT_THAT(Levels(), UnorderedElementsAre(3, 6));
 }
 
 TEST_F(BoardSave, ANewGameGetsAPresetEvenInTheFrameOfAWrite) {

@@ -41,6 +41,8 @@ void LevelCtrl::ActiveSaveBox() {
     ForEachBox([](BoxObj& box) {
         if (box.GetCurState() == BoxState::create) box.Release();
     });
+    // The gauge was last drawn for the first waiting box, before the board came back.
+    CheckGameFail();
 }
 
 }  // namespace volleyn

@@ -73,10 +73,13 @@ void SaveManager::ClearAll() {
     savedBoxDict = {};
     SaveBoxData();
     Store().DeleteKey(SAVE_NAME);
+    // A new game must find no board, so the end of the scene writes none.
+    isWriteDue = false;
 }
 
 void SaveManager::SaveBoxData() {
     if (isStop) return;
+    isWriteDue = true;
     StopRoutine(delaySaveTimer);
     delaySaveTimer = StartRoutine(IDelaySave());
 }
@@ -86,8 +89,14 @@ void SaveManager::ContinuesSave() {
     SaveBoxData();
 }
 
-void SaveManager::RealSaveBoxData() const {
+void SaveManager::RealSaveBoxData() {
     PlayerPrefsSerialize<SavedBoard>::Save(SAVE_NAME, savedBoxDict);
+    isWriteDue = false;
+}
+
+// The last changes would otherwise be lost with the scene, though the score that they brought is kept.
+void SaveManager::OnDisable() {
+    if (isWriteDue) RealSaveBoxData();
 }
 
 Routine SaveManager::IPeriodicSave() {

@@ -22,7 +22,7 @@ public:
     /// Requests a write.
     void SaveBoxData();
     void saveData() { SaveBoxData(); }
-    void RealSaveBoxData() const;
+    void RealSaveBoxData();
     /// Holds back the requests, not the periodic write.
     void StopSave() { isStop = true; }
     void ContinuesSave();
@@ -33,6 +33,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { StartRoutine(IPeriodicSave()); }
+    void OnDisable() override;
 
     Routine IPeriodicSave();
     Routine IDelaySave();
@@ -42,6 +43,8 @@ private:
     SavedBoard savedBoxDict;
     RoutineHandle delaySaveTimer;
     bool isStop = false;
+    /// A request has been taken and not yet written.
+    bool isWriteDue = false;
 };
 
 }  // namespace volleyn
