@@ -56,6 +56,9 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     const Hush hush;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX a missing or broken driver is an X protocol error, on which Xlib ends the process. EGL reports it,
+    // and is also what the offscreen context of the tests draws with.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
     if (IsWithoutDisplay()) throw FatalError("cannot reach a display: is DISPLAY or WAYLAND_DISPLAY set?");
     std::unique_ptr<Window> opened(
