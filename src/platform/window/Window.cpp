@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/app/Application.h"
 #include "platform/base/Hush.h"
@@ -24,6 +26,16 @@ namespace {
 bool IsWithoutDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+/// What to tell a player whose display cannot be reached.
+std::string DisplayAdvice() {
+    std::vector<std::string> named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* name = std::getenv(variable);
+        if (name && *name) named.push_back(fmt::format("{} is {}", variable, name));
+    }
+    return named.empty() ? "is DISPLAY or WAYLAND_DISPLAY set?" : fmt::format("{}", fmt::join(named, " and "));
 }
 
 IVec2 FitInside(IVec2 shape, IVec2 space) {
@@ -56,8 +68,11 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     const Hush hush;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX a missing or broken driver is an X protocol error, on which Xlib ends the process. EGL reports it,
+    // and is also what the offscreen context of the tests draws with.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
-    if (IsWithoutDisplay()) throw FatalError("cannot reach a display: is DISPLAY or WAYLAND_DISPLAY set?");
+    if (IsWithoutDisplay()) throw FatalError("cannot reach a display: " + DisplayAdvice());
     std::unique_ptr<Window> opened(
         new Window(size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(opened->window, Screen::kDefaultSize.x / 4, Screen::kDefaultSize.y / 4);
