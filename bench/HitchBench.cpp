@@ -2,6 +2,7 @@
 
 #include "game/Play.h"
 #include "gameplay/level/GameCtrl.h"
+#include "platform/ui/Interface.h"
 #include "scenes/GameScenes.h"
 #include "screens/app/LoginPanel.h"
 #include "screens/menu/MainMenu.h"
@@ -12,8 +13,14 @@ namespace {
 
 constexpr int kWatchedFrames = 60;
 
+/// What the window's loop does with the rest of a frame's time.
+void Idle(std::chrono::microseconds used) {
+    constexpr auto kFrame = std::chrono::microseconds{1'000'000 / kFramesPerSecond};
+    Interface::Prepare(std::chrono::steady_clock::now() + (kFrame - used));
+}
+
 /// The longest drawn frame in the second after something has happened for the first time in a run of the game,
-/// beside the usual frame before it.
+/// beside the usual frame before it, with the idle time of each frame spent as the window's loop spends it.
 void FirstTime(benchmark::State& state, std::string_view scene, void (*happen)()) {
     for (auto _ : state) {
         Harness harness;
@@ -23,10 +30,13 @@ void FirstTime(benchmark::State& state, std::string_view scene, void (*happen)()
         harness.Restart();
 
         const auto watch = [&] {
-            return Profile::Of(kWatchedFrames, [&] {
-                harness.RunFrames();
-                harness.Draw();
-            });
+            return Profile::Of(
+                kWatchedFrames,
+                [&] {
+                    harness.RunFrames();
+                    harness.Draw();
+                },
+                Idle);
         };
         Profile before = watch();
         if (scene != kLoginScene) {

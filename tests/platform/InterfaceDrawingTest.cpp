@@ -113,6 +113,22 @@ TEST_F(InterfaceDrawing, TextIsDrawnOverItsOutlineAndParticlesInTheirTurn) {
     EXPECT_THAT(Seen(0, 20), Is(kRed));
 }
 
+TEST_F(InterfaceDrawing, GraphicsPreparedWhileHiddenAreDrawnAsAnyOther) {
+    Image& image = PutFrame({}, {800, 400});
+    Text& text = Put<Text>(image.Object(), "text", {}, {1000, 600});
+    text.SetText("I");
+    text.style.fontSize = 400;
+    image.Object().SetActive(false);
+    RunFrames();
+
+    EXPECT_FALSE(Interface::Prepare(std::chrono::steady_clock::now()));
+    EXPECT_TRUE(Interface::Prepare(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    image.Object().SetActive(true);
+    EXPECT_THAT(Seen(-370, 0), Is(kRed));
+    EXPECT_THAT(Seen(-150, 0), Is(kBlue));
+    EXPECT_THAT(Seen(0, 0), Is(kWhite));
+}
+
 TEST_F(InterfaceDrawing, SpritesPlainImagesAndTextsShareABatch) {
     for (const char* words : {"Level 12", "ระดับ", "关卡"}) {
         PutFrame({}, {100, 100});

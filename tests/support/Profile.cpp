@@ -7,7 +7,8 @@
 
 namespace volleyn {
 
-Profile Profile::Of(int frames, const std::function<void()>& frame) {
+Profile Profile::Of(int frames, const std::function<void()>& frame,
+                    const std::function<void(std::chrono::microseconds)>& idle) {
     using Steady = std::chrono::steady_clock;
     if (frames < 1) throw std::invalid_argument("a profile needs at least one frame");
 
@@ -19,6 +20,7 @@ Profile Profile::Of(int frames, const std::function<void()>& frame) {
         frame();
         times[i] = std::chrono::duration<double, std::micro>(Steady::now() - start).count();
         counts[i] = AllocationCount() - before;
+        if (idle) idle(std::chrono::microseconds(static_cast<std::int64_t>(times[i])));
     }
     std::ranges::sort(times);
     std::ranges::sort(counts);

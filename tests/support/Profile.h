@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -9,8 +10,9 @@ namespace volleyn {
 std::int64_t AllocationCount();
 
 struct Profile {
-    /// Measures that many calls of `frame`.
-    static Profile Of(int frames, const std::function<void()>& frame);
+    /// Measures that many calls of `frame`. After each, `idle` is handed the time that it took, and is not measured.
+    static Profile Of(int frames, const std::function<void()>& frame,
+                      const std::function<void(std::chrono::microseconds)>& idle = {});
 
     double medianMicroseconds = 0;
     double p99Microseconds = 0;

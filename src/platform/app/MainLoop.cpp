@@ -25,6 +25,9 @@ public:
         return frames;
     }
 
+    /// Until when the time before the next frame can be spent on other work.
+    Steady::time_point IdleUntil() const { return due - kEarly; }
+
 private:
     static constexpr auto kFrame = Steady::duration{std::chrono::seconds{1}} / kFramesPerSecond;
     // The slack on both sides lets a 60 Hz display set the beat without a frame being doubled whenever it jitters.
@@ -49,6 +52,7 @@ void RunMainLoop(Application& application, Window& window) {
         Interface::Draw(interface);
         DrawFrame(window, interface);
         window.Present();
+        Interface::Prepare(pacer.IdleUntil());
     }
 }
 

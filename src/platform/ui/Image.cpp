@@ -85,19 +85,32 @@ LayoutSizes Image::SizesAlong(int axis) {
     return {.preferred = borders > 0 ? borders * borderScale : ShownSprite()->Size()[axis]};
 }
 
-void Image::Paint(Painter& painter) {
-    Sprite* shown = ShownSprite();
+std::pair<Rect, float> Image::Placement(const Sprite* shown) const {
     const Vec2 pixels = shown ? shown->Size() : Vec2(1);
     const Rect bounds = Object().Rect().Bounds();
     const Rect area = shown && preserveAspect ? FittedInto(bounds, pixels) : bounds;
+    const Vec2 borders = shown ? Vec2(border.left + border.right, border.bottom + border.top) : Vec2(0);
+    const Vec2 stretch = area.Size() / pixels;
+    return {area,
+            borders == Vec2(0) ? std::max(stretch.x, stretch.y) : BorderScaleIn(area.Size(), borders, borderScale)};
+}
+
+void Image::Prepare() {
+    Sprite* shown = ShownSprite();
+    if (!shown) return;
+    const auto [area, scale] = Placement(shown);
+    if (area.Width() > 0 && area.Height() > 0) shown->RegionAt(scale * Canvas::ScaleFactor());
+}
+
+void Image::Paint(Painter& painter) {
+    Sprite* shown = ShownSprite();
+    const Vec2 pixels = shown ? shown->Size() : Vec2(1);
+    const auto [area, scale] = Placement(shown);
     const float amount = Clamp01(fillAmount);
     if (area.Width() <= 0 || area.Height() <= 0 || amount == 0) return;
 
     const Vec2 low = shown ? Vec2(border.left, border.bottom) : Vec2(0);
     const Vec2 high = shown ? Vec2(border.right, border.top) : Vec2(0);
-    const Vec2 stretch = area.Size() / pixels;
-    const float scale =
-        low + high == Vec2(0) ? std::max(stretch.x, stretch.y) : BorderScaleIn(area.Size(), low + high, borderScale);
     // The object's own scale is left out, or a panel that grows in would enter the atlas at every size.
     const AtlasRegion region = shown ? shown->RegionAt(scale * Canvas::ScaleFactor()) : Atlas::Shared().White();
 

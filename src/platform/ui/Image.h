@@ -41,6 +41,11 @@ public:
     /// The two round fills start at the top and ignore the border.
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
+
+private:
+    void Prepare() override;
+    /// Where the sprite goes in the object's rectangle, and how large each of its pixels is there.
+    std::pair<Rect, float> Placement(const Sprite* shown) const;
 };
 
 }  // namespace volleyn

@@ -60,6 +60,16 @@ bool Stops(const Entry& entry, Vec2 point) {
            object.Rect().Bounds().Contains(Canvas::ScreenToLocal(object, point));
 }
 
+/// False when the deadline came first.
+bool PrepareFrom(const GameObject& object, std::chrono::steady_clock::time_point deadline) {
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->PrepareOnce() && std::chrono::steady_clock::now() >= deadline) return false;
+    }
+    return std::ranges::all_of(object.Children(),
+                               [&](const GameObject* child) { return PrepareFrom(*child, deadline); });
+}
+
 }  // namespace
 
 void HandleInput() {
@@ -79,6 +89,16 @@ void Draw(DrawList& list) {
         Painter painter(list, *entry.graphic, entry.inherited);
         entry.graphic->Guard([&] { entry.graphic->Paint(painter); });
     }
+}
+
+bool Prepare(std::chrono::steady_clock::time_point deadline) {
+    bool done = true;
+    Canvas::Running().ForEach([&](const Canvas& canvas) {
+        if (done && canvas.IsRoot() && std::chrono::steady_clock::now() < deadline) {
+            done = PrepareFrom(canvas.Object(), deadline);
+        }
+    });
+    return done && std::chrono::steady_clock::now() < deadline;
 }
 
 Graphic* GraphicAt(Vec2 point) {

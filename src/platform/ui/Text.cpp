@@ -59,12 +59,20 @@ void Text::MakeStamps(int detail) {
     stampDetail = detail;
 }
 
-void Text::Paint(Painter& painter) {
-    const float fontSize = Layout().fontSize;
-    if (fontSize * painter.Scale() <= 0) return;
+void Text::MakeStampsFor(float fontSize) {
     if (const int detail = GlyphCache::DetailFor(fontSize * Canvas::ScaleFactor()); stampDetail != detail) {
         MakeStamps(detail);
     }
+}
+
+void Text::Prepare() {
+    if (const float fontSize = Layout().fontSize; fontSize > 0) MakeStampsFor(fontSize);
+}
+
+void Text::Paint(Painter& painter) {
+    const float fontSize = Layout().fontSize;
+    if (fontSize * painter.Scale() <= 0) return;
+    MakeStampsFor(fontSize);
 
     const float perUnit = 1 / (2 * GlyphCache::kSpread * fontSize);
     const float perPixel = std::min(perUnit / painter.Scale(), 1.0f);

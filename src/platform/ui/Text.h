@@ -61,6 +61,9 @@ private:
 
     void LateUpdate() override { Layout(); }
     const std::vector<ShapedGlyph>& Shaped();
+    void Prepare() override;
+    /// Brings the glyphs' pictures to the detail that the font size needs.
+    void MakeStampsFor(float fontSize);
     void MakeStamps(int detail);
 
     std::string text;

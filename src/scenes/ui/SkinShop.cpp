@@ -33,7 +33,7 @@ void AddStage(GameObject& card, SkinPanel& panel) {
     panel.gameGoldText = gold.text;
 }
 
-void AddTile(GameObject& root, int skinID) {
+void AddTile(GameObject& root, int skinID, Asset<Sprite> icon) {
     const Vec2 cell{skinID % kColumns - 1, 0.5f - static_cast<float>(skinID / kColumns)};
     GameObject& item = TouchArea(root, fmt::format("skin{}", skinID), Square(cell * kTilePitch, kTileSide)).Object();
     Plate(item, "plate", Square({}, kTileSide), Palette::kWell, kTileRadius);
@@ -52,8 +52,10 @@ void AddTile(GameObject& root, int skinID) {
     Icon(lock, "shape", {}, Square({}, 214)).sprite = Resources::Load<Sprite>("Skins/locked");
     Icon(lock, "padlock", "Icon/Lock", Square({0, 2}, 96));
 
-    item.Add<GameObjContainer>().GameObjList = {lock, highlight, inUse,
-                                                Icon(item, "icon", {}, Square({}, 214)).Object()};
+    // The panel sets it again when it starts, but from here it is made ready before the panel is first shown.
+    Image& shown = Icon(item, "icon", {}, Square({}, 214));
+    shown.sprite = std::move(icon);
+    item.Add<GameObjContainer>().GameObjList = {lock, highlight, inUse, shown.Object()};
 }
 
 /// Puts an amount of gold on the lower half of a pill, and returns its text.
@@ -120,7 +122,7 @@ void BuildSkinPanel(GameObject& object) {
     panel.itemRoot = Node(card, "itemRoot", {{0, -928}, {}, kTop});
     for (int id = 0; id < SkinPanel::kSkinCount; ++id) {
         panel.iconSprList[id] = Resources::Load<Sprite>(fmt::format("Skins/icon{}", id));
-        AddTile(*panel.itemRoot, id);
+        AddTile(*panel.itemRoot, id, panel.iconSprList[id]);
     }
     AddBuyButtons(card, panel);
     AddAdvertButtons(card, panel);
