@@ -4,6 +4,9 @@
 #include "core/util/FileUtils.h"
 #include "framework/ContentTest.h"
 #include "framework/content/LevelResourceDownloader.h"
+#include "support/ChildProcess.h"
+#include "support/Fixtures.h"
+#include "support/TempFolder.h"
 
 namespace volleyn {
 namespace {
@@ -207,6 +210,30 @@ TEST_F(ThreadedLevelDownloads, EndWithTheirComponent) {
     ASSERT_TRUE(WaitUntil([&] { return Files().contains("Bundles_Android/forest.bundleaz"); }));
     RunAround(desert, 70);
     EXPECT_THAT(Files(), SizeIs(1));
+}
+
+TEST_F(ThreadedLevelDownloads, TheDriverListsWhatItsDownloaderHandsOver) {
+    Configure({Publish("forest", forest)});
+    const TempFolder data;
+    const json expected = json::parse(R"([{"name": "forest", "files": ["1.json", "2.json"]}])");
+    for (int run = 0; run < 2; ++run) {
+        ChildProcess game(CommandFor("volleyn-drive", {"--data-dir", data.Path(), "--overlay", options.overlayFolder}));
+        const auto ask = [&game](const std::string& line) {
+            game.WriteLine(line);
+            const json answer = json::parse(game.ReadLine().value_or("null"));
+            EXPECT_EQ(answer["ok"], true) << line << ": " << answer;
+            return answer;
+        };
+        ask("content levels");
+        json manifests = json::array();
+        for (int waits = 0; manifests.empty() && waits < 100; ++waits) {
+            ask("wait 0.1");
+            manifests = ask("levels")["manifests"];
+        }
+        EXPECT_EQ(manifests, expected) << "run " << run;
+        // The second run finds the configuration and the bundle at home.
+        EXPECT_THAT(server.Requests(), SizeIs(2)) << "run " << run;
+    }
 }
 
 }  // namespace
