@@ -69,6 +69,13 @@ TEST_F(Level, ALevelThatEndsInItsFirstSecondStaysEnded) {
     EXPECT_FALSE(RunUntilState(LevelState::InGame, 2));
 }
 
+TEST_F(Level, ALevelWonInItsFirstSecondStaysWon) {
+    LevelCtrl& level = TheLevel();
+    level.StartAni(PlaceBox(Rules().GetTargetLevel(), {0, 0.7f, 3}));
+    RunSeconds(1.2f);
+    EXPECT_EQ(level.GetLevelState(), LevelState::GameWin);
+}
+
 TEST_F(Level, AWinTakesTheRainbowBallAwayWaitingOrInFlight) {
     for (const int frames : {0, 5, 11, 12, 30}) {
         TheLevel().UseItem1();
@@ -96,6 +103,21 @@ TEST_F(Level, PassingTheHighestLevelStartsThatModeOver) {
     EXPECT_EQ(Rules().curScore, 0);
     EXPECT_EQ(Store().GetInt("game_space_level"), 1);
     EXPECT_EQ(Store().GetInt("game_level"), 40);
+}
+
+TEST_F(Level, AWildBoxTakenFromTheLaunchSpotLetsBoxesComeAgain) {
+    for (void (LevelCtrl::*discard)() : {&LevelCtrl::CloseThrowBox, &LevelCtrl::ThrowMaxBox}) {
+        TheLevel().UseItem1();
+        RunSeconds(0.3f);
+        ASSERT_TRUE(TheLevel().GetThrowObj()->IsAllLevel());
+        (TheLevel().*discard)();
+        EXPECT_FALSE(TheLevel().IsUseItem(1));
+        ASSERT_TRUE(RunUntilBoxWaits());
+        Shoot(*this);
+        ASSERT_TRUE(RunUntilBoxWaits(2));
+        EXPECT_FALSE(TheLevel().GetThrowObj()->IsAllLevel());
+        ClearTable();
+    }
 }
 
 TEST_F(Level, TheTwentyNinthBoxEndsTheGame) {
