@@ -1,9 +1,9 @@
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
+#include <vorbis/vorbisfile.h>
+
 #include "platform/audio/AudioClip.h"
-#include "platform/storage/Files.h"
 #include "support/AppTest.h"
 
 namespace volleyn {
@@ -11,12 +11,17 @@ namespace {
 
 constexpr double kSampleRate = 44100;
 
-/// Left and right by turns.
+/// Left and right by turns, as far as the decoder goes.
 std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
-    constexpr std::size_t kHeaderSize = 44;
-    const std::string bytes = ReadFile(clip.file).value();
-    std::vector<std::int16_t> samples((bytes.size() - kHeaderSize) / 2);
-    std::memcpy(samples.data(), bytes.data() + kHeaderSize, samples.size() * 2);
+    OggVorbis_File stream;
+    EXPECT_EQ(ov_fopen(clip.file.c_str(), &stream), 0);
+    std::vector<std::int16_t> samples;
+    std::array<std::int16_t, 4096> decoded;
+    auto* bytes = reinterpret_cast<char*>(decoded.data());
+    for (long size; (size = ov_read(&stream, bytes, sizeof(decoded), 0, 2, 1, nullptr)) > 0;) {
+        samples.insert(samples.end(), decoded.begin(), decoded.begin() + size / 2);
+    }
+    ov_clear(&stream);
     return samples;
 }
 
@@ -35,7 +40,7 @@ class Sounds : public AppTest {};
 TEST_F(Sounds, AreAudibleAndNeitherClipNorClick) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::Folder())) {
-        if (entry.path().extension() != ".wav") continue;
+        if (entry.path().extension() != ".ogg") continue;
         SCOPED_TRACE(entry.path());
         const auto clip = AudioClip::FromFile(entry.path());
         const auto samples = SamplesOf(*clip);
