@@ -76,6 +76,21 @@ TEST_F(Tools, PanelReachesTheServicesAndHidesItself) {
     EXPECT_THAT(Lines(), Contains("Reward 42"));
 }
 
+TEST_F(Tools, ACoveredLayerAnswersNoPress) {
+    Enter("LayerScene");
+    const Vec2 dialogKey = MiddleOf(Find("dialogBtn"));
+    ClickAndSettle("pushBtn");
+    TakeSounds();
+    Tap(dialogKey);
+    RunSeconds(1);
+    EXPECT_THAT(TakeSounds(), Not(Contains("dialog_show")));
+    EXPECT_TRUE(LayerManager::Instance().IsCurrentLayer("Fortello"));
+
+    ClickAndSettle("backBtn");
+    ClickAndSettle("dialogBtn");
+    EXPECT_THAT(TakeSounds(), Contains("dialog_show"));
+}
+
 TEST_F(Tools, DialogOpensWithItsSoundAndIsDismissed) {
     Enter("LayerScene");
     ClickAndSettle("dialogBtn");

@@ -1,4 +1,5 @@
 #include "game/GameTest.h"
+#include "platform/ui/Text.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/panels/RatingPanel.h"
 #include "screens/panels/StarChanging.h"
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Settings : public TableTest {
 protected:
@@ -63,6 +65,16 @@ TEST_F(Settings, LinksOpenTheirPages) {
     Click("privacyBtn");
     Click("termsBtn");
     EXPECT_THAT(host->openedUrls, ElementsAre(EndsWith("/privacy.html"), EndsWith("/service.html")));
+}
+
+TEST_F(Settings, ContactShowsNoAddressAndOpensNothing) {
+    OpenSettings();
+    TakeSounds();
+    for (const Text* text : ShownTexts()) EXPECT_THAT(text->GetText(), Not(HasSubstr("@")));
+    Click("contactBtn");
+    EXPECT_THAT(host->openedUrls, IsEmpty());
+    EXPECT_THAT(TakeSounds(), ElementsAre("click"));
+    EXPECT_TRUE(IsShown("settingPanel"));
 }
 
 TEST_F(Settings, MissingSoundIsLoggedAndNotPlayed) {

@@ -6,6 +6,7 @@
 #include "framework/widgets/SceneUtil.h"
 #include "platform/app/Quit.h"
 #include "platform/host/Host.h"
+#include "platform/ui/Image.h"
 
 namespace volleyn {
 
@@ -15,6 +16,17 @@ void LayerMain::Awake() {
         if (self) self->OnClickChecked(button);
     });
     canEscape = false;
+    if (IsOpaque()) TakeEveryPress();
+}
+
+// Its buttons lie over it, but nothing of a layer that it covers answers a press, tagged or not.
+void LayerMain::TakeEveryPress() {
+    Graphic* ground = Object().Get<Graphic>();
+    if (!ground) {
+        ground = &Object().Add<Image>();
+        ground->color = kClear;
+    }
+    ground->raycastTarget = true;
 }
 
 void LayerMain::SetRunningAnimation(std::shared_ptr<KeyFrameAnimation> animation) {

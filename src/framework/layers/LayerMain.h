@@ -76,6 +76,7 @@ protected:
 private:
     friend class LayerManager;
 
+    void TakeEveryPress();
     /// Abandons the one before, unless that has ended by itself.
     void SetRunningAnimation(std::shared_ptr<KeyFrameAnimation> animation);
 

@@ -36,6 +36,9 @@ namespace DataMgr {
 /// The rows of "JsonFile/" + name, in order. There are at least `minRows` of them.
 std::vector<TableRow> LoadTableJsonData(std::string_view name, int minRows = 0);
 
+/// Throws the FatalError that names the value's table, row and key, and what is wrong with it.
+[[noreturn]] void Reject(const TableValue& value, std::string_view problem);
+
 int GetInt(const TableValue& value);
 std::int64_t GetLong(const TableValue& value);
 float GetFloat(const TableValue& value);

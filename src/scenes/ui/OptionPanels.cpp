@@ -1,6 +1,5 @@
 #include "scenes/ui/Kit.h"
 #include "scenes/ui/Panels.h"
-#include "screens/app/GlobalConfig.h"
 #include "screens/panels/RatingPanel.h"
 #include "screens/panels/StarChanging.h"
 #include "screens/settings/SettingPanel.h"
@@ -61,10 +60,9 @@ void BuildSettingPanel(GameObject& object) {
     panel.termsBtn = PillButton(card, "termsBtn", Word::TermsOfUse, {{0, -210}, {660, 120}}, Palette::kBlue);
     panel.closeBtn = CloseButton(card);
 
-    panel.contactBtn = TouchArea(card, "contactBtn", {{0, -370}, {660, 120}});
-    GameObject& contact = panel.contactBtn->Object();
-    Label(contact, "label", Word::Contact, {{0, 24}, {660, 56}}, 40);
-    Label(contact, "address", GlobalConfig::contactEmail(), {{0, -26}, {660, 50}}, 34, Palette::kSoftInk);
+    // It names no address: there is none that a player could write to.
+    panel.contactBtn = TouchArea(card, "contactBtn", {{0, -360}, {660, 100}});
+    Label(panel.contactBtn->Object(), "label", Word::Contact, {{}, {660, 56}}, 40);
 }
 
 void BuildRatingPanel(GameObject& object) {

@@ -34,15 +34,30 @@ int CRewardPool::UsesUnderLimits() const {
                     m_LifeLimit - PropCtrl::s_LifeRewardPoolCount->at(m_ID - 1));
 }
 
+namespace {
+
+// Rows are activated by their position and counted by their id, which must therefore be the same.
+int RequireID(const TableValue& value, int position) {
+    const int id = DataMgr::GetInt(value);
+    if (id != position) DataMgr::Reject(value, fmt::format("{} is not the row's position, {}", id, position));
+    if (id > PropCtrl::REWARD_MAX_AMOUNT) {
+        DataMgr::Reject(value, fmt::format("{} is past the last reward id, {}", id, PropCtrl::REWARD_MAX_AMOUNT));
+    }
+    return id;
+}
+
+}  // namespace
+
 void DataMgr::Init() {
     InitRewardPool();
 }
 
 void DataMgr::InitRewardPool() {
     s_RewardPoolList->clear();
-    for (const TableRow& row : LoadTableJsonData("Cobbleton_Fortello")) {
+    for (const TableRow& row : LoadTableJsonData("Cobbleton_Fortello", kLastCoinRow)) {
+        const int position = static_cast<int>(s_RewardPoolList->size()) + 1;
         s_RewardPoolList->push_back({
-            .m_ID = GetInt(row["id"]),
+            .m_ID = RequireID(row["id"], position),
             .m_TypeID = GetInt(row["pool_id"]),
             .m_DayLimit = GetInt(row["day_limit"]),
             .m_LifeLimit = GetInt(row["life_limit"]),

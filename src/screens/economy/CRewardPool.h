@@ -37,9 +37,14 @@ private:
 /// The reward pools' share of the data tables.
 namespace DataMgr {
 
+/// The wallet reads the rows up to this one, which stands in for the last of its coin range.
+inline constexpr int kLastCoinRow = 60;
+
 inline Static<std::vector<CRewardPool>> s_RewardPoolList;
 
 void Init();
+/// Reads the table, which holds at least kLastCoinRow rows and at most one for each reward id, the row at position n
+/// having the id n. Throws FatalError for one that does not.
 void InitRewardPool();
 
 /// The row at this position, counted from 1.

@@ -26,8 +26,6 @@ constexpr int CASH_ID_START = 1;
 constexpr int CASH_ID_END = 9;
 constexpr int COIN_ID_START = 10;
 constexpr int COIN_ID_END = 19;
-/// Stands in for the last of the coin range.
-constexpr int kLastCoinRow = 60;
 constexpr int kNoReward = -1;
 constexpr int kGrantingEvent = 1;
 
@@ -42,7 +40,7 @@ bool IsTooSoonAfter(DateTime lastAsk) {
 
 int FindUsableReward(int firstID, int lastID) {
     for (int id = firstID; id <= lastID; ++id) {
-        const CRewardPool& row = DataMgr::RewardPool(id == COIN_ID_END ? kLastCoinRow : id);
+        const CRewardPool& row = DataMgr::RewardPool(id == COIN_ID_END ? DataMgr::kLastCoinRow : id);
         if (row.GetTodayUseAmount() > 0 && !PropCtrl::IsRewardInErrorState(row.m_ID)) return row.m_ID;
     }
     return kNoReward;

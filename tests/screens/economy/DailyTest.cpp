@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/GameTest.h"
 #include "gameplay/rules/LogicCtrl.h"
 #include "screens/economy/CRewardPool.h"
@@ -9,17 +11,31 @@ namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::days;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// A reward pool that never becomes active.
+nlohmann::json IdleRow(int id) {
+    return {{"id", id},         {"pool_id", 3}, {"day_limit", 1},     {"life_limit", 1},
+            {"reward_type", 1}, {"value", 1},   {"active_day", 10000}};
+}
+
+/// The table of reward pools with these rows, lengthened with idle ones up to `count`.
+std::string RewardPools(nlohmann::json rows, int count = DataMgr::kLastCoinRow) {
+    while (std::ssize(rows) < count) rows.push_back(IdleRow(static_cast<int>(rows.size()) + 1));
+    return rows.dump();
+}
 
 class Daily : public GameTest {
 protected:
     Daily() {
-        Overlay("JsonFile/Cobbleton_Fortello.json", R"([
+        Overlay("JsonFile/Cobbleton_Fortello.json", RewardPools(nlohmann::json::parse(R"([
             {"id": 1, "pool_id": 1, "day_limit": 2, "life_limit": 3, "reward_type": 1, "value": 0.5, "active_day": 1},
             {"id": 2, "pool_id": 1, "day_limit": 1, "life_limit": 9, "reward_type": 2, "value": 20, "active_day": 2},
             {"id": 3, "pool_id": 2, "day_limit": 1, "life_limit": 9, "reward_type": 1, "value": 1, "active_day": 0}
-        ])");
+        ])")));
     }
 
     /// Starts the game again at this distance from the very first launch.
@@ -40,6 +56,22 @@ TEST_F(Daily, FirstLaunchIsDayOne) {
     EXPECT_EQ(Store().GetString("s_ActiveRewardPool"), "1;3;");
     EXPECT_THAT(Store().GetString("last_reward_Time"), testing::MatchesRegex("639087408000[0-9]{6}"));
     EXPECT_EQ(Store().GetString("last_loginTime"), Store().GetString("last_reward_Time"));
+}
+
+TEST_F(Daily, ATableOfPoolsOutOfOrderOrTooLongOrTooShortStopsTheStartAndSaysWhere) {
+    const std::pair<std::string, const char*> cases[] = {
+        {RewardPools({IdleRow(1), IdleRow(3)}), R"(row 2, key "id": 3 is not the row's position, 2)"},
+        {RewardPools(nlohmann::json::array(), 111), R"(row 111, key "id": 111 is past the last reward id, 110)"},
+        {RewardPools(nlohmann::json::array(), 59), "row 60 is missing"},
+    };
+    for (const auto& [table, message] : cases) {
+        Overlay("JsonFile/Cobbleton_Fortello.json", table);
+        EXPECT_THAT([this] { Restart(); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr("\"Cobbleton_Fortello\""), HasSubstr(message))));
+    }
+    Overlay("JsonFile/Cobbleton_Fortello.json", RewardPools(nlohmann::json::array(), PropCtrl::REWARD_MAX_AMOUNT));
+    Restart();
+    EXPECT_EQ(DataMgr::RewardPool(PropCtrl::REWARD_MAX_AMOUNT).m_ID, PropCtrl::REWARD_MAX_AMOUNT);
 }
 
 TEST_F(Daily, DayLastsTwentyTwoHoursFromTheLaunchThatBeganIt) {
