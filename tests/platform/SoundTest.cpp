@@ -1,9 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include <vorbis/vorbisfile.h>
-
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/DecodedSound.h"
 #include "support/AppTest.h"
 
 namespace volleyn {
@@ -11,18 +10,11 @@ namespace {
 
 constexpr double kSampleRate = 44100;
 
-/// Left and right by turns, as far as the decoder goes.
+/// Left and right by turns, as the mixer is given them.
 std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
-    OggVorbis_File stream;
-    EXPECT_EQ(ov_fopen(clip.file.c_str(), &stream), 0);
-    std::vector<std::int16_t> samples;
-    std::array<std::int16_t, 4096> decoded;
-    auto* bytes = reinterpret_cast<char*>(decoded.data());
-    for (long size; (size = ov_read(&stream, bytes, sizeof(decoded), 0, 2, 1, nullptr)) > 0;) {
-        samples.insert(samples.end(), decoded.begin(), decoded.begin() + size / 2);
-    }
-    ov_clear(&stream);
-    return samples;
+    const auto sound = DecodedSound::FromFile(clip.file);
+    EXPECT_TRUE(sound && sound->rate == kSampleRate && sound->channels == 2);
+    return sound ? sound->samples : std::vector<std::int16_t>{};
 }
 
 double StrengthAt(const std::vector<std::int16_t>& samples, double frequency) {
