@@ -10,6 +10,8 @@ endfunction()
 
 volleyn_library(sdl sdl2)
 volleyn_library(mixer SDL2_mixer)
+volleyn_library(vorbisfile vorbisfile)
+volleyn_library(vorbisenc vorbisenc vorbis ogg)
 volleyn_library(gles glesv2)
 volleyn_library(bullet bullet)
 volleyn_library(text freetype2 harfbuzz)

@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config librsvg2-bin
-    libsdl2-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils
+    libsdl2-dev libsdl2-mixer-dev libvorbis-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils
     libbullet-dev libglm-dev libfreetype-dev libharfbuzz-dev libstb-dev
     libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libmbedtls-dev libzip-dev
     libfmt-dev libre2-dev libcli11-dev

@@ -1,9 +1,8 @@
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/storage/Files.h"
+#include "platform/audio/DecodedSound.h"
 #include "support/AppTest.h"
 
 namespace volleyn {
@@ -11,13 +10,11 @@ namespace {
 
 constexpr double kSampleRate = 44100;
 
-/// Left and right by turns.
+/// Left and right by turns, as the mixer is given them.
 std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
-    constexpr std::size_t kHeaderSize = 44;
-    const std::string bytes = ReadFile(clip.file).value();
-    std::vector<std::int16_t> samples((bytes.size() - kHeaderSize) / 2);
-    std::memcpy(samples.data(), bytes.data() + kHeaderSize, samples.size() * 2);
-    return samples;
+    const auto sound = DecodedSound::FromFile(clip.file);
+    EXPECT_TRUE(sound && sound->rate == kSampleRate && sound->channels == 2);
+    return sound ? sound->samples : std::vector<std::int16_t>{};
 }
 
 double StrengthAt(const std::vector<std::int16_t>& samples, double frequency) {
@@ -35,7 +32,7 @@ class Sounds : public AppTest {};
 TEST_F(Sounds, AreAudibleAndNeitherClipNorClick) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::Folder())) {
-        if (entry.path().extension() != ".wav") continue;
+        if (entry.path().extension() != ".ogg") continue;
         SCOPED_TRACE(entry.path());
         const auto clip = AudioClip::FromFile(entry.path());
         const auto samples = SamplesOf(*clip);

@@ -18,8 +18,8 @@ public:
     /// Scales the loudest sample to `peak`, cuts off the silence at the end and fades what is left of it.
     void Master(float peak);
 
-    /// A 16-bit WAVE file.
-    std::string ToWave() const;
+    /// An Ogg Vorbis file.
+    std::string ToVorbis() const;
 
 private:
     std::array<std::vector<float>, 2> channels;

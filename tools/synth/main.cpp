@@ -1,4 +1,4 @@
-// Turns a sound recipe into a WAVE file: volleyn-synth RECIPE.sound.json OUT.wav
+// Turns a sound recipe into an Ogg Vorbis file: volleyn-synth RECIPE.sound.json OUT.ogg
 //
 // A recipe is {"peak": loudest sample, "room": share of echo, "bpm": beats a minute, "tracks": [...]}. Without "bpm" a
 // beat is a second. A track has an "instrument", whose numbers it may override by name, and "notes": steps of "step"
@@ -82,16 +82,16 @@ std::string Perform(const Json& recipe) {
     for (const Json& track : recipe.at("tracks")) PlayTrack(track, 60 / recipe.value("bpm", 60.0), mix);
     if (recipe.contains("room")) mix.AddRoom(recipe["room"]);
     mix.Master(recipe.at("peak"));
-    return mix.ToWave();
+    return mix.ToVorbis();
 }
 
 }  // namespace
 }  // namespace volleyn::Synth
 
 int main(int argc, char** argv) try {
-    if (argc != 3) throw std::runtime_error("usage: volleyn-synth RECIPE.sound.json OUT.wav");
-    const std::string wave = volleyn::Synth::Perform(nlohmann::json::parse(std::ifstream(argv[1])));
-    if (!(std::ofstream(argv[2], std::ios::binary) << wave << std::flush))
+    if (argc != 3) throw std::runtime_error("usage: volleyn-synth RECIPE.sound.json OUT.ogg");
+    const std::string sound = volleyn::Synth::Perform(nlohmann::json::parse(std::ifstream(argv[1])));
+    if (!(std::ofstream(argv[2], std::ios::binary) << sound << std::flush))
         throw std::runtime_error("cannot write the sound");
 } catch (const std::exception& error) {
     std::fprintf(stderr, "volleyn-synth: %s\n", error.what());

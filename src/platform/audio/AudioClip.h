@@ -9,7 +9,7 @@ namespace volleyn {
 
 /// A sound file. Its samples are read only when a sound device plays it.
 struct AudioClip {
-    static constexpr std::string_view kExtensions[] = {".wav"};
+    static constexpr std::string_view kExtensions[] = {".ogg"};
     static Asset<AudioClip> FromFile(const std::filesystem::path& file);
 
     std::string name;

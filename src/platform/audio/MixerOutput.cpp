@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/EffectBank.h"
 #include "platform/base/Console.h"
 #include "platform/base/Hush.h"
 
@@ -33,7 +34,7 @@ struct Release {
 
 class MixerOutput final : public AudioOutput {
 public:
-    MixerOutput() { Mix_AllocateChannels(kChannels); }
+    explicit MixerOutput(EffectBank::Format device) : bank(device, kLongestEffect) { Mix_AllocateChannels(kChannels); }
 
     ~MixerOutput() override {
         Mix_HaltMusic();
@@ -62,6 +63,8 @@ public:
 
 private:
     struct Effect {
+        std::vector<std::uint8_t> samples;
+        /// Plays from `samples`, so it goes first.
         std::unique_ptr<Mix_Chunk, Release> chunk;
         Uint64 quietUntil = 0;
     };
@@ -75,11 +78,13 @@ private:
     }
 
     void PlayEffect(const AudioClip& clip, float volume, int repeats) {
-        auto& [chunk, quietUntil] = effects[clip.file];
+        auto& [samples, chunk, quietUntil] = effects[clip.file];
         if (repeats == 0 && SDL_GetTicks64() < quietUntil) return;
         quietUntil = SDL_GetTicks64() + kRepeatMilliseconds;
-        if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
-        if (!chunk) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
+        if (!chunk && (samples = bank.Take(clip.file)).size() > 0) {
+            chunk.reset(Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size())));
+        }
+        if (!chunk) return Console::Fault("cannot play {}: the file cannot be decoded", clip.name);
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0) return;  // Among this many sounds, one more would not be missed.
         channelVoices[channel] = lastVoice;
@@ -92,6 +97,7 @@ private:
         return found == channelVoices.end() ? -1 : static_cast<int>(found - channelVoices.begin());
     }
 
+    EffectBank bank;
     std::map<std::filesystem::path, Effect> effects;
     std::unique_ptr<Mix_Music, Release> music;
     std::array<Voice, kChannels> channelVoices{};
@@ -103,8 +109,10 @@ private:
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
     const Hush hush;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
-        return std::make_shared<MixerOutput>();
+    EffectBank::Format device{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0 &&
+        Mix_QuerySpec(&device.rate, &device.encoding, &device.channels) != 0) {
+        return std::make_shared<MixerOutput>(device);
     }
     // The driver is left running: to shut it down would hold up the start by a tenth of a second.
     return std::make_shared<AudioOutput>();

@@ -27,7 +27,7 @@ struct TextAsset {
     std::string text;
 };
 
-/// The built-in content, by path: "SFX/click" is the file SFX/click.wav of the baked assets.
+/// The built-in content, by path: "SFX/click" is the file SFX/click.ogg of the baked assets.
 /// A type can be loaded when it has kExtensions and FromFile, as TextAsset does.
 namespace Resources {
 
