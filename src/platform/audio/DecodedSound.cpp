@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include <vorbis/vorbisfile.h>
 
 namespace volleyn {
 namespace {
 
-constexpr int kLittleEndian = 0, kSampleBytes = 2, kSigned = 1;
+constexpr int kBigEndian = std::endian::native == std::endian::big, kSampleBytes = 2, kSigned = 1;
 
 /// The coding noise of a sound that starts at full strength may leave its first or last sample off zero, which would
 /// click; a millisecond's ramp at either end removes the step and nothing that can be heard.
@@ -38,7 +39,7 @@ std::optional<DecodedSound> DecodedSound::FromFile(const std::filesystem::path& 
 
     std::array<std::int16_t, 4096> piece;
     long bytes = 0;
-    while ((bytes = ov_read(&stream, reinterpret_cast<char*>(piece.data()), sizeof(piece), kLittleEndian, kSampleBytes,
+    while ((bytes = ov_read(&stream, reinterpret_cast<char*>(piece.data()), sizeof(piece), kBigEndian, kSampleBytes,
                             kSigned, nullptr)) != 0) {
         if (bytes == OV_HOLE) continue;  // A gap in the data, after which decoding goes on.
         if (bytes < 0) break;

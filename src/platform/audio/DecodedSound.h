@@ -7,7 +7,7 @@
 
 namespace volleyn {
 
-/// A whole sound file, decoded: 16-bit samples, the channels of each frame side by side.
+/// A whole sound file, decoded: 16-bit samples in the machine's byte order, the channels of each frame side by side.
 struct DecodedSound {
     /// Null when the file is missing or is not Ogg Vorbis.
     static std::optional<DecodedSound> FromFile(const std::filesystem::path& file);

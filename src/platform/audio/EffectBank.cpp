@@ -49,7 +49,7 @@ std::vector<std::uint8_t> EffectBank::Decode(const std::filesystem::path& file) 
     const auto sound = DecodedSound::FromFile(file);
     if (!sound) return {};
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16LSB, static_cast<Uint8>(sound->channels), sound->rate, device.encoding,
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->rate, device.encoding,
                           static_cast<Uint8>(device.channels), device.rate) < 0) {
         return {};
     }
