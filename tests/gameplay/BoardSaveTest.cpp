@@ -108,7 +108,7 @@ TEST_F(BoardSave, RequestsWaitASecondAndAPauseHoldsBackOnlyThem) {
     EXPECT_EQ(StoredCount(), 3u);
 }
 
-TEST_F(BoardSave, LaunchedBoxesAreSavedButNotWildOnesNorSkyBalls) {
+TEST_F(BoardSave, LaunchedBoxesAreSavedButNotWildOnesNorFallingBalls) {
     EnterEmptyTable();
     TheLevel().UseItem1();
     RunSeconds(0.3f);
@@ -121,6 +121,21 @@ TEST_F(BoardSave, LaunchedBoxesAreSavedButNotWildOnesNorSkyBalls) {
     TheLevel().CreateDropBall().Object().SetPosition({2.5f, 1, 0});
     RunSeconds(1.6f);
     EXPECT_EQ(StoredCount(), 1u);
+}
+
+TEST_F(BoardSave, EveryBallOfAShowerComesBackAfterARestart) {
+    for (const std::string_view scene : {kNormalScene, kSpaceScene}) {
+        EnterEmptyTable(scene);
+        Rules().gameLevel = 5;  // Its target is out of a shower's reach.
+        TheLevel().OpenDropBallFromSky(19);
+        RunSeconds(10);
+        const std::vector<int> landed = Levels();
+        ASSERT_GE(landed.size(), 5u) << scene;
+
+        Restart();
+        EnterScene(*this, scene);
+        EXPECT_THAT(Levels(), UnorderedElementsAreArray(landed)) << scene;
+    }
 }
 
 TEST_F(BoardSave, EachModeKeepsItsOwnBoard) {

@@ -13,10 +13,14 @@ constexpr float kLandingHeight = 7;
 constexpr int kLandingChecks = 30;
 constexpr float kLandingCheckPeriod = 0.1f;
 
+/// A ball that has come down is one of the table's boxes, and is kept across runs like a launched one.
 void Land(const std::vector<Ref<BoxObj>>& balls, bool whateverTheirHeight = false) {
     for (const Ref<BoxObj>& ball : balls) {
         if (!ball || ball->GetCurState() != BoxState::move) continue;
-        if (whateverTheirHeight || ball->Object().LocalPosition().y < kLandingHeight) ball->SetState(BoxState::normal);
+        if (whateverTheirHeight || ball->Object().LocalPosition().y < kLandingHeight) {
+            ball->SetState(BoxState::normal);
+            ball->AddSaveData();
+        }
     }
 }
 
