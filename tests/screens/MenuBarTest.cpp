@@ -146,6 +146,27 @@ TEST_F(MenuBar, GaugeThatReachesTheMarkerFromEitherSideStartsASkyDrop) {
     }
 }
 
+TEST_F(MenuBar, GaugeThatLeavesAMarkerLaidWhereItStandsStartsASkyDrop) {
+    constexpr int kStanding = 10;
+    for (const int side : {-1, 1}) {
+        // The marker's place is drawn at random: wait for one laid where the gauge stands.
+        int marked = 0;
+        for (int tries = 0; tries < 40 && marked != kStanding; ++tries) {
+            EnterEmptyTable();
+            FillGaugeTo(kStanding);
+            ASSERT_TRUE(RunUntil([] { return IsShown("dropItemObj"); }, 81));
+            marked = MarkedCount();
+        }
+        ASSERT_EQ(marked, kStanding);
+
+        RunSeconds(1);
+        EXPECT_TRUE(IsShown("dropItemObj")) << "standing on it is no crossing";
+        FillGaugeTo(kStanding + side);
+        EXPECT_FALSE(IsShown("dropItemObj")) << side;
+        EXPECT_TRUE(RunUntil([=] { return std::ssize(Boxes()) > kStanding + side + 3; }, 10)) << side;
+    }
+}
+
 TEST_F(MenuBar, PlaneOffersTheItemsInTurnAndLeavesWhenIgnored) {
     const auto isFlying = [] { return Menu().itemFlyPlane->IsActive(); };
     ASSERT_TRUE(RunUntil(isFlying, 36));

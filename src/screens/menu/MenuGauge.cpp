@@ -31,8 +31,9 @@ float ProgressAt(int step) {
     return static_cast<float>(step) / kGaugeSteps;
 }
 
+/// Leaving the mark counts too, since a marker is often laid where the gauge already stands.
 bool Crosses(float from, float to, float mark) {
-    return (from < mark && to >= mark) || (from > mark && to <= mark);
+    return (from < mark && to >= mark) || (from > mark && to <= mark) || (from == mark && to != mark);
 }
 
 }  // namespace
