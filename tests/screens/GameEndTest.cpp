@@ -52,7 +52,7 @@ TEST_F(GameEnd, NewGameIsOfferedAfterFiveSecondsAndKeepsTheMode) {
         EXPECT_EQ(ActiveSceneName(), scene);
         EXPECT_THAT(OpenPanels(), IsEmpty());
         EXPECT_EQ(TextOf("curScoreText"), "0");
-        EXPECT_EQ(TextOf("bestScoreText"), "最佳 900");
+        EXPECT_EQ(TextOf("bestScoreText"), "Best 900");
         EXPECT_LT(Boxes().size(), 20u);
     }
 }

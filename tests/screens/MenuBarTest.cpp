@@ -48,7 +48,7 @@ TEST_F(MenuBar, CountersFollowALaunchAndAMerge) {
 
     const std::string score = std::to_string(Rules().degreeDataList[5].score);
     EXPECT_EQ(TextOf("curScoreText"), score);
-    EXPECT_EQ(TextOf("bestScoreText"), "最佳 " + score);
+    EXPECT_EQ(TextOf("bestScoreText"), "Best " + score);
     EXPECT_FLOAT_EQ(Menu().expProgress->fillAmount, 1.0f / static_cast<float>(Rules().GetNeedExp()));
     EXPECT_FLOAT_EQ(Menu().failProgressImage->fillAmount, 3 / 30.0f * 1.02f - 0.01f);
 }

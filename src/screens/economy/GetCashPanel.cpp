@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "screens/economy/LocalFortello.h"
 #include "screens/economy/MoneyPanel.h"
+#include "screens/localisation/LanguageText.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/settings/BindButton.h"
 
@@ -24,8 +25,8 @@ constexpr Layout kRollLayout{{1028, 700}, {0, 304.5f, 0}};
 }  // namespace
 
 void GetCashPanel::UpdateUI() {
-    titleText->SetText("YOU GOT GIFT");
-    descText->SetText(fmt::format("You need to have {} to cash out!", MoneyPanel::GetCashStr(kCashOutAmount)));
+    LanguageText::Show(titleText->Object(), Word::YouGotGift);
+    LanguageText::Show(descText->Object(), Word::CashOutAt, MoneyPanel::GetCashStr(kCashOutAmount));
     ShowRoll(Rules().IsHasDoubleRate());
     cashOutBtn->Object().SetActive(false);
 
@@ -36,7 +37,7 @@ void GetCashPanel::UpdateUI() {
 }
 
 void GetCashPanel::ShowCashOutPanel() {
-    titleText->SetText("BALANCE");
+    LanguageText::Show(titleText->Object(), Word::Balance);
     ShowRoll(false);
     receiveBtn->Object().SetActive(false);
     cashOutBtn->Object().SetActive(true);

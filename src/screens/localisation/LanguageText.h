@@ -14,10 +14,15 @@ class LanguageText : public Component {
 public:
     explicit LanguageText(Word key = {}) : key(key) {}
 
+    /// Shows the word in the object's text from now on, and again after each change of language.
+    static LanguageText& Show(GameObject& object, Word key, std::string filler = {});
+
     static void ResetAllText() { textObjList->Refresh(&LanguageText::ResetText); }
     void ResetText();
 
     Word key;
+    /// What a word shows with it, such as a number: in place of its "{}", or after it when it has none.
+    std::string filler;
     /// The word last set.
     std::string content;
 

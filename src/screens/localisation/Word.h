@@ -30,6 +30,7 @@ enum class Word {
     Super,
     Amazing,
     Unstoppable,
+    Best,
 
     // The settings.
     Settings = 30,
@@ -90,6 +91,10 @@ enum class Word {
     Notice,
     GotIt,
     YourWallet,
+    YouGotGift,
+    Balance,
+    /// With "{}" where the amount goes.
+    CashOutAt,
 
     // The language chooser. Each language has two keys: its name, and a second line that may be empty.
     ChooseLanguage = 206,

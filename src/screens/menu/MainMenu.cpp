@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "screens/app/CameraAdapt.h"
 #include "screens/app/HelpPanel.h"
+#include "screens/localisation/LanguageText.h"
 #include "screens/settings/AudioMgr.h"
 #include "screens/settings/BindButton.h"
 
@@ -89,7 +90,7 @@ void MainMenu::UpdateStepText() {
 
 void MainMenu::UpdateScore() {
     curScoreText->SetText(std::to_string(Rules().curScore));
-    bestScoreText->SetText(fmt::format("最佳 {}", Rules().GetBestScore()));
+    LanguageText::Show(bestScoreText->Object(), Word::Best, std::to_string(Rules().GetBestScore()));
 }
 
 void MainMenu::UpdateGameGold() {

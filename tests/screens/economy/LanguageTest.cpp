@@ -119,6 +119,47 @@ TEST_F(Language, ChooserListsTheChosenLanguageFirst) {
     EXPECT_EQ(Title(), "Langue");
 }
 
+TEST_F(Language, TheBestScoreAndBothCashViewsFollowAChange) {
+    struct Shown {
+        GameLanguage language;
+        const char *best, *gift, *line, *balance;
+    };
+    const Shown languages[] = {
+        {GameLanguage::German, "Rekord 91", "DEIN GESCHENK", "Zum Auszahlen brauchst du $100!", "GUTHABEN"},
+        {GameLanguage::French, "Record 91", "TON CADEAU", "Il te faut $100 pour retirer\u00a0!", "SOLDE"},
+        {GameLanguage::Thai, "สูงสุด 91", "คุณได้รับของขวัญ", "ต้องมี $100 จึงจะถอนเงินได้!", "ยอดเงิน"},
+        {GameLanguage::English, "Best 91", "YOU GOT GIFT", "You need to have $100 to cash out!", "BALANCE"},
+    };
+    EnterScene(*this, kNormalScene);
+    Rules().SaveCurScore(91);
+    MainMenu::sInstance->UpdateScore();
+    for (const auto& [language, best, gift, line, balance] : languages) {
+        MainMenu::sInstance->ShowGetCash();
+        ChangeTo(language);
+        RunFrames();
+        EXPECT_EQ(TextOf("bestScoreText"), best);
+        EXPECT_EQ(TextOf("getCashPanel/titleText"), gift);
+        EXPECT_EQ(TextOf("descText"), line);
+
+        MainMenu::sInstance->OnOpenCashOut();
+        ChangeTo(GameLanguage::Spanish);
+        ChangeTo(language);
+        RunFrames();
+        EXPECT_EQ(TextOf("getCashPanel/titleText"), balance);
+        EXPECT_EQ(TextOf("descText"), line) << "the balance keeps the line it had";
+        MainMenu::sInstance->getCashPanel->OnClosePanel();
+    }
+}
+
+TEST_F(Language, FrenchSetsNoBreakSpacesBeforeTallPunctuation) {
+    for (const TableRow& row : DataMgr::LoadTableJsonData("Cobbleton_Language")) {
+        const std::string french = DataMgr::GetString(row["language3"]);
+        for (const std::string_view mark : {" !", " ?", " :", " ;"}) {
+            EXPECT_EQ(french.find(mark), std::string::npos) << row["index"].text << ": " << french;
+        }
+    }
+}
+
 TEST_F(Language, EveryWordIsTranslated) {
     for (const TableRow& row : DataMgr::LoadTableJsonData("Cobbleton_Language")) {
         int missing = 0;
