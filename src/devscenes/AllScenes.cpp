@@ -20,7 +20,10 @@ SceneList AllScenes() {
         {"RichTextScene", BuildRichTextScene},
     };
     SceneList scenes = GameScenes();
-    scenes.insert(scenes.end(), developers.begin(), developers.end());
+    for (SceneEntry scene : developers) {
+        scene.forDevelopers = true;
+        scenes.push_back(std::move(scene));
+    }
     return scenes;
 }
 

@@ -20,6 +20,16 @@ IVec2 ParseSize(const std::string& text) {
     throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kSmallest, kLargest));
 }
 
+std::string SceneHelp(const SceneList& scenes) {
+    std::string game, developers;
+    for (const SceneEntry& entry : scenes) (entry.forDevelopers ? developers : game) += "\n  " + entry.name;
+    std::string help = "Scenes of the game:" + game;
+    if (!developers.empty()) {
+        help += "\n\nScenes for developers, on the same save as the game unless --data-dir names another:" + developers;
+    }
+    return help;
+}
+
 }  // namespace
 
 void CommandLine::AddTo(CLI::App& parser, const SceneList& scenes) {
@@ -34,7 +44,7 @@ void CommandLine::AddTo(CLI::App& parser, const SceneList& scenes) {
     parser.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); })
         ->description("The size of the window")
         ->type_name("WxH");
-    parser.footer(fmt::format("Scenes:\n  {}", fmt::join(names, "\n  ")));
+    parser.footer(SceneHelp(scenes));
 }
 
 int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run) {

@@ -11,6 +11,8 @@ struct SceneEntry {
     std::string name;
     /// Creates the scene's objects. None of them wakes before it has returned.
     std::function<void()> build;
+    /// Opened only by name, to try a part of the game on its own.
+    bool forDevelopers = false;
 };
 
 using SceneList = std::vector<SceneEntry>;
