@@ -1,7 +1,9 @@
 #include <map>
 
 #include "platform/text/DistanceField.h"
+#include "platform/ui/FontSizeGroup.h"
 #include "support/CanvasTest.h"
+#include "support/Profile.h"
 
 namespace volleyn {
 namespace {
@@ -63,6 +65,33 @@ TEST_F(Texts, ShrinkToFitRatherThanBreakAWord) {
     text.Object().Rect().SetSize({30, 30});
     EXPECT_EQ(text.Layout().fontSize, 10);
     EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(Texts, OfAGroupShareTheLargestSizeAtWhichAllThatAreShownFit) {
+    Text& longer = PutText("Einstellungen", {200, 100});
+    Text& shorter = PutText("Ton", {200, 100});
+    for (Text* text : {&longer, &shorter}) text->style.minFontSize = 10;
+    const float alone = longer.Layout().fontSize;
+    canvas->AddChild("group", [&](GameObject& group) { group.Add<FontSizeGroup>().texts = {longer, shorter}; });
+    const auto sizes = [&] {
+        RunFrames();
+        return std::pair{longer.Layout().fontSize, shorter.Layout().fontSize};
+    };
+    EXPECT_LT(alone, 40);
+    EXPECT_EQ(sizes(), std::pair(alone, alone));
+    const std::int64_t before = AllocationCount();
+    RunFrames(3);
+    EXPECT_EQ(AllocationCount() - before, 0);
+
+    longer.Object().SetActive(false);
+    EXPECT_EQ(sizes().second, 40);
+    longer.Object().SetActive(true);
+    longer.SetText("Ton");
+    EXPECT_EQ(sizes(), std::pair(40.0f, 40.0f));
+    shorter.Object().Rect().SetSize({30, 100});
+    EXPECT_EQ(sizes().first, shorter.Layout().fontSize);
+    EXPECT_LT(shorter.Layout().fontSize, 40);
+    EXPECT_FALSE(shorter.Overflows());
 }
 
 TEST_F(Texts, FitTheirPreferredSizeAndAlignInALargerOne) {

@@ -6,6 +6,7 @@
 #include "screens/app/LoginPanel.h"
 #include "screens/app/UIAdapt.h"
 #include "screens/economy/PropCtrl.h"
+#include "screens/localisation/LanguageCtrl.h"
 #include "sdk/SdkHooks.h"
 #include "sdk/core/Key.h"
 #include "sdk/remoteconfig/GameFirebaseRemoteConfig.h"
@@ -62,6 +63,23 @@ TEST_F(StartUp, NoticeKeepsTheTableCoveredUntilItIsConfirmed) {
     Click("startBtn");
     RunSeconds(1);
     EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
+TEST_F(StartUp, NoticesLinksShareOneSizeAtWhichBothFit) {
+    RunSeconds(3);
+    ASSERT_THAT(OpenPanels(), ElementsAre("helpPanel"));
+    const auto sizeOf = [](std::string_view link) {
+        Text& text = Kit::LabelOf(Find(link).Require<Button>());
+        EXPECT_FALSE(text.Overflows()) << link;
+        return text.Layout().fontSize;
+    };
+    for (const GameLanguage language : {GameLanguage::French, GameLanguage::German, GameLanguage::English}) {
+        LanguageCtrl::sInstance->ChangeLanguage(language);
+        RunFrames();
+        EXPECT_EQ(sizeOf("link1Btn"), sizeOf("link2Btn")) << static_cast<int>(language);
+    }
+    // Both grow back to the size that the notice gives them.
+    EXPECT_EQ(sizeOf("link1Btn"), 40);
 }
 
 TEST_F(StartUp, ComingHomeKeepsTheFirstRootAndRunsNoSecondChain) {

@@ -89,6 +89,8 @@ Text& PillText(Button& pill, std::string name, Caption caption, Place place, int
 /// Plain text, for the lesser of two choices.
 Button& TextButton(GameObject& parent, std::string name, Caption caption, Place place, int size = 44,
                    Color color = Palette::kSoftInk);
+/// The text "label" of a button that the kit has made.
+Text& LabelOf(Button& button);
 
 /// The cream picture "frame" that makes a rectangle a card.
 Image& Frame(GameObject& card);

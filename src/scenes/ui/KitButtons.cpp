@@ -108,4 +108,8 @@ Button& TextButton(GameObject& parent, std::string name, Caption caption, Place 
     return button;
 }
 
+Text& LabelOf(Button& button) {
+    return button.Object().FindDescendant("label")->Require<Text>();
+}
+
 }  // namespace volleyn::Kit

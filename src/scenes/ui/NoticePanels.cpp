@@ -1,3 +1,4 @@
+#include "platform/ui/FontSizeGroup.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/ui/Panels.h"
 #include "screens/app/HelpPanel.h"
@@ -28,6 +29,7 @@ void BuildHelpPanel(GameObject& object) {
     panel.link1Btn = TextButton(terms, "link1Btn", Word::TermsOfUse, {{-190, -30}, {350, 96}}, 40, Palette::kBlue.edge);
     panel.link2Btn =
         TextButton(terms, "link2Btn", Word::PrivacyPolicy, {{190, -30}, {350, 96}}, 40, Palette::kBlue.edge);
+    terms.Add<FontSizeGroup>().texts = {LabelOf(*panel.link1Btn), LabelOf(*panel.link2Btn)};
 
     panel.okBtn = PillButton(card, "okBtn", Word::LetsGo, {{0, -360}, {560, 156}});
     panel.exitBtn = TextButton(card, "exitBtn", Word::Exit, {{0, -506}, {360, 100}});

@@ -1,3 +1,4 @@
+#include "platform/ui/FontSizeGroup.h"
 #include "scenes/ui/DisplayBox.h"
 #include "scenes/ui/EconomyUi.h"
 #include "scenes/ui/Kit.h"
@@ -126,6 +127,9 @@ void BuildSkinPanel(GameObject& object) {
     }
     AddBuyButtons(card, panel);
     AddAdvertButtons(card, panel);
+    // The captions of the two buttons side by side, in each of their states.
+    card.Add<FontSizeGroup>().texts = {LabelOf(*panel.buyBtn), LabelOf(panel.greyBuyBtn->Require<Button>()),
+                                       LabelOf(*panel.finishBtn), LabelOf(*panel.adBtn), panel.cdTimeText};
     AddResultPage(object, panel);
 }
 

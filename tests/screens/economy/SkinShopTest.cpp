@@ -8,6 +8,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "screens/localisation/LanguageCtrl.h"
 #include "screens/skins/SkinPanel.h"
 #include "support/Screenful.h"
 
@@ -160,6 +161,15 @@ TEST_F(SkinShop, CooldownOutlastsTheSceneButNotARestart) {
     EnterScene(*this, kNormalScene);
     OpenShop();
     EXPECT_TRUE(IsShown("skinPanel/adBtn"));
+}
+
+TEST_F(SkinShop, CaptionsOfTheTwoButtonsShareOneSize) {
+    LanguageCtrl::sInstance->ChangeLanguage(GameLanguage::French);
+    OpenShop(10'000);
+    const auto sizeOf = [](std::string_view path) { return Find(path).Require<Text>().Layout().fontSize; };
+    EXPECT_EQ(sizeOf("buyBtn/label"), sizeOf("skinPanel/adBtn/label"));
+    EarnGold();
+    EXPECT_EQ(sizeOf("buyBtn/label"), sizeOf("cdTimeText"));
 }
 
 TEST_F(SkinShop, ClosingUnderFlyingCoinsKeepsTheGoldAndLeavesNoCoinBehind) {
