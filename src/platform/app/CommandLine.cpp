@@ -37,7 +37,8 @@ void CommandLine::AddTo(CLI::App& parser, const SceneList& scenes) {
     parser.footer(fmt::format("Scenes:\n  {}", fmt::join(names, "\n  ")));
 }
 
-int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run) {
+int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run,
+                const std::function<void(const std::string&)>& tell) {
     try {
         parser.parse(argc, argv);
         run();
@@ -49,6 +50,7 @@ int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<voi
         return kExitUsage;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        if (tell) tell(error.what());
         return kExitFailure;
     }
 }
