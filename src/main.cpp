@@ -37,5 +37,7 @@ int main(int argc, char** argv) {
     parser.set_version_flag("--version", "volleyn " + Device::Version());
     CommandLine commandLine;
     commandLine.AddTo(parser, scenes);
-    return ParseAndRun(parser, argc, argv, [&] { Play(commandLine, scenes); });
+    const auto play = [&] { Play(commandLine, scenes); };
+    // Started from a menu, the game has no terminal to say why it cannot go on.
+    return ParseAndRun(parser, argc, argv, play, Window::ShowError);
 }

@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
     fonts-quicksand fonts-tlwg-loma-otf fonts-wqy-microhei
 )
 
-CHECK_PACKAGES=(clang-format xvfb xauth xdotool sqlite3)
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool x11-utils xfonts-base sqlite3)
 
 install_missing() {
     local package missing=() sudo=()

@@ -47,7 +47,8 @@ void CommandLine::AddTo(CLI::App& parser, const SceneList& scenes) {
     parser.footer(SceneHelp(scenes));
 }
 
-int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run) {
+int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run,
+                const std::function<void(const std::string&)>& tell) {
     try {
         parser.parse(argc, argv);
         run();
@@ -59,6 +60,7 @@ int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<voi
         return kExitUsage;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        if (tell) tell(error.what());
         return kExitFailure;
     }
 }

@@ -23,7 +23,9 @@ struct CommandLine {
 };
 
 /// The whole of a main function: parses the arguments and then runs the program. A mistake in them, or an exception
-/// from `run`, becomes one line on stderr and a non-zero exit code.
-int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run);
+/// from `run`, becomes one line on stderr and a non-zero exit code. The exception's message is then also handed to
+/// `tell`, where there is one.
+int ParseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& run,
+                const std::function<void(const std::string&)>& tell = {});
 
 }  // namespace volleyn

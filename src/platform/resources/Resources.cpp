@@ -25,7 +25,7 @@ Static<std::map<std::string, TemplateEntry, std::less<>>> templates;
 
 fs::path FindFolder() {
     const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {home / "assets", home.parent_path() / "share/volleyn/assets"}) {
+    for (const fs::path& folder : {home / "assets", home.parent_path() / "share/games/volleyn"}) {
         if (fs::is_directory(folder)) return folder;
     }
     throw FatalError("cannot find the game's assets near " + home.string());

@@ -31,7 +31,7 @@ struct TextAsset {
 /// A type can be loaded when it has kExtensions and FromFile, as TextAsset does.
 namespace Resources {
 
-/// The baked assets: beside the program in a build folder, under share/ in an installation.
+/// The baked assets: beside the program in a build folder, in share/games/volleyn in an installation.
 const std::filesystem::path& Folder();
 /// Where content that ships with the game is read as plain files.
 std::filesystem::path StreamingFolder();

@@ -28,6 +28,12 @@ bool IsWithoutDisplay() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER");
 }
 
+/// The drivers through which SDL can show a message box.
+bool IsOnDesktop() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "x11" || driver == "wayland";
+}
+
 /// What to tell a player whose display cannot be reached.
 std::string DisplayAdvice() {
     std::vector<std::string> named;
@@ -86,6 +92,13 @@ std::unique_ptr<Window> Window::OpenOffscreen(IVec2 size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start the offscreen video driver");
     return std::unique_ptr<Window>(new Window(size, SDL_WINDOW_HIDDEN));
+}
+
+void Window::ShowError(const std::string& message) {
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (IsOnDesktop()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Volleyn", message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(IVec2 size, std::uint32_t flags) : shape(size) {

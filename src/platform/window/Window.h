@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/math/Math.h"
 
@@ -26,6 +27,9 @@ public:
     static std::unique_ptr<Window> Open(std::optional<IVec2> size);
     /// A context to draw pictures with, which needs no display.
     static std::unique_ptr<Window> OpenOffscreen(IVec2 size);
+    /// Shows the message in a box on the desktop, and returns once the user has dismissed it. Where no display can be
+    /// reached it shows nothing and returns at once.
+    static void ShowError(const std::string& message);
     ~Window();
 
     /// Hands input and focus changes to the application. False once the user or the system has asked for the end.
