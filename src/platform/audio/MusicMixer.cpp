@@ -1,6 +1,7 @@
 #include "platform/audio/MusicMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/TuneStream.h"
 
@@ -9,7 +10,7 @@ namespace volleyn {
 MusicMixer::MusicMixer(int rate, int channels)
     : rate(rate),
       channels(channels),
-      rampFrames(std::max(1, static_cast<int>(static_cast<float>(rate) * kFadeSeconds))) {}
+      rampFrames(std::max(1, static_cast<int>(std::lround(static_cast<float>(rate) * kFadeSeconds)))) {}
 
 MusicMixer::~MusicMixer() = default;
 
