@@ -78,6 +78,7 @@ TEST_F(MusicFades, AtEveryStartStopAndChangeOfTune) {
     }
     EXPECT_THAT(Heard(1 + kFade, 1 - kFade), testing::Each(0));
     EXPECT_THAT(Heard(4 + kFade, 1 - kFade), testing::Each(0));
+    EXPECT_FALSE(mixer.IsPlaying());
 }
 
 TEST_F(MusicFades, LeaveTheTuneAsItIsBetweenThem) {

@@ -21,6 +21,8 @@ constexpr int kChannels = 32;
 constexpr float kLongestEffect = 10;
 /// Long enough that stopping an effect does not click.
 constexpr int kFadeMilliseconds = 30;
+/// The most that the device is kept open at the end for the music to fade out.
+constexpr int kMusicEndMilliseconds = 100;
 /// Copies of a sound that start closer together than this, as when a whole board lands, would add up and clip.
 constexpr int kRepeatMilliseconds = 40;
 
@@ -46,6 +48,7 @@ public:
     }
 
     ~MixerOutput() override {
+        FadeOutMusic();
         Mix_HookMusic(nullptr, nullptr);
         effects.clear();
         Mix_CloseAudio();
@@ -75,6 +78,15 @@ private:
         std::unique_ptr<Mix_Chunk, Release> chunk;
         Uint64 quietUntil = 0;
     };
+
+    /// Closing the device would cut the music off.
+    void FadeOutMusic() {
+        music.Stop();
+        for (const Uint64 end = SDL_GetTicks64() + kMusicEndMilliseconds;
+             music.IsPlaying() && SDL_GetTicks64() < end;) {
+            SDL_Delay(1);
+        }
+    }
 
     void PlayMusic(const AudioClip& clip, float volume, bool loop) {
         if (music.Play(clip.file, volume, loop)) {

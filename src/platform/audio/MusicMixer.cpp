@@ -40,6 +40,11 @@ void MusicMixer::Stop() {
     FadeOut();
 }
 
+bool MusicMixer::IsPlaying() {
+    const std::scoped_lock lock(mutex);
+    return current.has_value();
+}
+
 void MusicMixer::FadeOut() {
     next.reset();
     if (!current || current->stopping) return;

@@ -30,6 +30,8 @@ public:
     /// Of the tune played last, unless it has been stopped.
     void SetVolume(float volume);
     void Stop();
+    /// Whether anything is left to be heard.
+    bool IsPlaying();
 
     /// Writes what is heard next over `samples`.
     void Mix(std::span<std::int16_t> samples);
