@@ -22,6 +22,7 @@ bool MusicMixer::Play(const std::filesystem::path& file, float volume, bool loop
 
     const std::scoped_lock lock(mutex);
     FadeOut();
+    // What is still fading out goes first.
     (current ? next : current) = std::move(playing);
     return true;
 }
@@ -40,7 +41,7 @@ void MusicMixer::Stop() {
     FadeOut();
 }
 
-bool MusicMixer::IsPlaying() {
+bool MusicMixer::IsPlaying() const {
     const std::scoped_lock lock(mutex);
     return current.has_value();
 }

@@ -31,7 +31,7 @@ public:
     void SetVolume(float volume);
     void Stop();
     /// Whether anything is left to be heard.
-    bool IsPlaying();
+    bool IsPlaying() const;
 
     /// Writes what is heard next over `samples`.
     void Mix(std::span<std::int16_t> samples);
@@ -51,7 +51,7 @@ private:
     const int rate;
     const int channels;
     const int rampFrames;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::optional<Playing> current;
     /// Waits for `current` to fade out.
     std::optional<Playing> next;
