@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/EffectBank.h"
+#include "platform/audio/MusicMixer.h"
 #include "platform/base/Console.h"
 #include "platform/base/Hush.h"
 
@@ -18,8 +19,10 @@ constexpr int kBufferSamples = 512;
 constexpr int kChannels = 32;
 /// A longer clip is music: it is streamed from its file, not held in memory, and one plays at a time.
 constexpr float kLongestEffect = 10;
-/// Long enough that stopping a sound does not click.
+/// Long enough that stopping an effect does not click.
 constexpr int kFadeMilliseconds = 30;
+/// The most that the device is kept open at the end for the music to fade out.
+constexpr int kMusicEndMilliseconds = 100;
 /// Copies of a sound that start closer together than this, as when a whole board lands, would add up and clip.
 constexpr int kRepeatMilliseconds = 40;
 
@@ -29,16 +32,24 @@ int MixerVolume(float volume) {
 
 struct Release {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
+
+// The device's samples are 16-bit in the machine's order, since the device was opened allowing no other.
+void MixMusic(void* music, Uint8* stream, int bytes) {
+    static_cast<MusicMixer*>(music)->Mix({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+}
 
 class MixerOutput final : public AudioOutput {
 public:
-    explicit MixerOutput(EffectBank::Format device) : bank(device, kLongestEffect) { Mix_AllocateChannels(kChannels); }
+    explicit MixerOutput(EffectBank::Format device)
+        : bank(device, kLongestEffect), music(device.rate, device.channels) {
+        Mix_AllocateChannels(kChannels);
+        Mix_HookMusic(MixMusic, &music);
+    }
 
     ~MixerOutput() override {
-        Mix_HaltMusic();
-        music.reset();
+        FadeOutMusic();
+        Mix_HookMusic(nullptr, nullptr);
         effects.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,18 +57,17 @@ public:
 
     Voice Play(const AudioClip& clip, float volume, bool loop) override {
         ++lastVoice;
-        const int repeats = loop ? -1 : 0;
-        clip.seconds > kLongestEffect ? PlayMusic(clip, volume, repeats) : PlayEffect(clip, volume, repeats);
+        clip.seconds > kLongestEffect ? PlayMusic(clip, volume, loop) : PlayEffect(clip, volume, loop ? -1 : 0);
         return lastVoice;
     }
 
     void SetVolume(Voice voice, float volume) override {
-        if (voice == musicVoice) Mix_VolumeMusic(MixerVolume(volume));
+        if (voice == musicVoice) music.SetVolume(volume);
         if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
     }
 
     void Stop(Voice voice) override {
-        if (voice == musicVoice) Mix_HaltMusic();
+        if (voice == musicVoice) music.Stop();
         if (const int channel = ChannelOf(voice); channel >= 0) Mix_FadeOutChannel(channel, kFadeMilliseconds);
     }
 
@@ -69,12 +79,21 @@ private:
         Uint64 quietUntil = 0;
     };
 
-    void PlayMusic(const AudioClip& clip, float volume, int repeats) {
-        music.reset(Mix_LoadMUS(clip.file.c_str()));
-        if (!music) return Console::Fault("cannot play {}: {}", clip.name, Mix_GetError());
-        musicVoice = lastVoice;
-        Mix_VolumeMusic(MixerVolume(volume));
-        Mix_FadeInMusic(music.get(), repeats, kFadeMilliseconds);
+    /// Closing the device would cut the music off.
+    void FadeOutMusic() {
+        music.Stop();
+        for (const Uint64 end = SDL_GetTicks64() + kMusicEndMilliseconds;
+             music.IsPlaying() && SDL_GetTicks64() < end;) {
+            SDL_Delay(1);
+        }
+    }
+
+    void PlayMusic(const AudioClip& clip, float volume, bool loop) {
+        if (music.Play(clip.file, volume, loop)) {
+            musicVoice = lastVoice;
+        } else {
+            Console::Fault("cannot play {}: the file cannot be read", clip.name);
+        }
     }
 
     void PlayEffect(const AudioClip& clip, float volume, int repeats) {
@@ -99,7 +118,7 @@ private:
 
     EffectBank bank;
     std::map<std::filesystem::path, Effect> effects;
-    std::unique_ptr<Mix_Music, Release> music;
+    MusicMixer music;
     std::array<Voice, kChannels> channelVoices{};
     Voice musicVoice = 0;
     Voice lastVoice = 0;
